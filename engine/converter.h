@@ -1,0 +1,57 @@
+#pragma once
+
+#include "box.h"
+#include "extended.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// The eight boxes of the converter window. The first four are the entry boxes the user types
+// into; the others show the length rounded up to the next step of each unit.
+struct ConverterBoxes
+{
+    Box &FromYards;
+    Box &FromInches;
+    Box &FromMetres;
+    Box &FromCentimetres;
+    Box &RoundedYards;
+    Box &RoundedInches;
+    Box &RoundedMetres;
+    Box &Roundedcm;
+};
+
+// The current length and the calculation that fills the boxes from one entry box.
+class Converter
+{
+public:
+    explicit Converter(const ConverterBoxes &boxes) : boxes(boxes) { }
+
+    // Current length, in yards and in metres; both describe the same length after a successful
+    // Calculate.
+    Extended FYards = 0;
+    Extended FMetres = 0;
+    // The entry box that Calculate reads, and where its caret goes afterwards. Written by the
+    // window's handlers; nullptr until the user has left or pressed Enter in an entry box.
+    Box *FLastEdit = nullptr;
+    std::int32_t FCaretPos = 0;
+
+    // Reads FLastEdit, stores the length, writes the other seven boxes, then gives FLastEdit the
+    // focus back with its caret at FCaretPos. An unreadable text raises EConvertError
+    // "Error in <name> box" and changes no box and no field. Every text is made before any is
+    // written, so an error while making them (a length beyond the 32-bit range of the rounded-up
+    // boxes) leaves all eight boxes as they were. Does nothing while FLastEdit is nullptr.
+    void Calculate();
+
+    // Writes the exact texts into the entry boxes other than `source` and the rounded-up texts
+    // into all four rounded-up boxes.
+    void ShowResults(Box *source);
+
+    // The locale's decimal separator, used for reading and for every number written.
+    char decimalSeparator = '.';
+
+private:
+    ConverterBoxes boxes;
+};
+
+} // namespace engine

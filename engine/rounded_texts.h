@@ -1,0 +1,29 @@
+#pragma once
+
+#include "extended.h"
+
+#include <string>
+
+namespace engine {
+
+// The length rounded up to the next step of its unit, as shown in the read-only boxes. A value no
+// more than 10^-15 above a step counts as on that step (except the step zero). Whole parts are
+// 32-bit: beyond that range EInvalidOp, a carry past 2147483647 EIntOverflow.
+
+// x - trunc(x), with the sign of x.
+Extended FractionalPart(Extended x);
+
+// Next tenth: 2.5146099 -> "2.6",  2.5 -> "2.5",  0.9144036 -> "1",  0 -> "0".
+std::string RoundUpTenths(Extended x, char separator);
+
+// Next quarter: 0 -> "",  1 -> "1 ",  2.734 -> "2 3/4",  2.8 -> "3 ",  0.5 -> "1/2".
+std::string QuartersText(Extended x);
+
+// Next eighth: 36 -> "36 ",  39.3699237404577 -> "39 3/8",  0.375 -> "3/8".
+std::string EighthsText(Extended x);
+
+// A negative length shows a minus sign before the text of its magnitude, unless that text is
+// empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
+std::string SignedText(bool negative, std::string magnitudeText);
+
+} // namespace engine
