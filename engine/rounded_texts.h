@@ -10,6 +10,9 @@ namespace engine {
 // more than 10^-15 above a step counts as on that step (except the step zero). Whole parts are
 // 32-bit: beyond that range EInvalidOp, a carry past 2147483647 EIntOverflow.
 
+// The tolerance at the steps: the extended value nearest 10^-15.
+inline constexpr Extended Epsilon = 1e-15L;
+
 // x - trunc(x), with the sign of x.
 Extended FractionalPart(Extended x);
 
