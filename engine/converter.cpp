@@ -17,25 +17,26 @@ void Converter::Calculate()
     Box *const edit = FLastEdit;
     if (edit == nullptr)
         return;
+    const bool imperial = edit == &boxes.FromYards || edit == &boxes.FromInches;
+    const bool metric = edit == &boxes.FromMetres || edit == &boxes.FromCentimetres;
+    if (!imperial && !metric)
+        return;
     try {
-        if (edit == &boxes.FromYards) {
-            FYards = ReadMeasurement(edit->text(), *edit, decimalSeparator);
-            FMetres = YardsToMetres(toDouble(FYards));
-        } else if (edit == &boxes.FromInches) {
-            const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
+        const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
+        if (edit == &boxes.FromYards)
+            FYards = v;
+        else if (edit == &boxes.FromInches)
             // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
             FYards = v * YardsPerInch;
-            FMetres = YardsToMetres(toDouble(FYards));
-        } else if (edit == &boxes.FromMetres) {
-            FMetres = ReadMeasurement(edit->text(), *edit, decimalSeparator);
-            FYards = MetresToYards(toDouble(FMetres));
-        } else if (edit == &boxes.FromCentimetres) {
-            const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
+        else if (edit == &boxes.FromMetres)
+            FMetres = v;
+        else
             FMetres = v * MetresPerCentimetre;
+        // The typed unit's field is stored before the conversion, which may still overflow.
+        if (imperial)
+            FMetres = YardsToMetres(toDouble(FYards));
+        else
             FYards = MetresToYards(toDouble(FMetres));
-        } else {
-            return;
-        }
         ShowResults(edit);
         edit->giveFocus();
         edit->placeCaret(FCaretPos);
