@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-    // A value this close above a step counts as on it, so that the few units in the last place left
-    // by a conversion do not round it up to the next step.
-    constexpr Extended Epsilon = 1e-15L;
-
     // A fraction below the threshold (a step plus the tolerance) rounds up to that step.
     struct Step
     {
