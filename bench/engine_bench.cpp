@@ -1,5 +1,6 @@
 #include "decimal_digits.h"
 #include "engine.h"
+#include "fake_box.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,57 @@ void BM_EighthsText(benchmark::State &state)
     runOver(state, roundedTextInputs, engine::EighthsText);
 }
 BENCHMARK(BM_EighthsText);
+
+// One typed length of each syntax the reading accepts.
+struct Typed
+{
+    const char *syntax;
+    const char *text;
+};
+const Typed typedLengths[] = {
+    { "decimal", "2.5146099" },
+    { "whole number", "36" },
+    { "fraction", "3/8" },
+    { "mixed number", "2 3/4" },
+    { "vulgar fraction", "1\xBD" },
+    { "exponent", "1.5e-3" },
+    { "empty", "" },
+};
+
+void BM_ReadMeasurement(benchmark::State &state)
+{
+    const Typed &typed = typedLengths[state.range(0)];
+    testing_support::FakeWindow window;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::ReadMeasurement(typed.text, window.FromYards, '.'));
+    state.SetLabel(typed.syntax);
+}
+BENCHMARK(BM_ReadMeasurement)->DenseRange(0, std::size(typedLengths) - 1);
+
+// A whole calculation as Enter starts it: reading, converting, making and writing the texts. The
+// other boxes are emptied each time (a few nanoseconds) so that every text is written, as after
+// typing a new length.
+void BM_Calculate(benchmark::State &state)
+{
+    const Typed &typed = typedLengths[state.range(0)];
+    testing_support::FakeWindow window;
+    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
+        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
+        window.Roundedcm } };
+    window.FromMetres.type(typed.text);
+    window.focused = &window.FromMetres;
+    converter.FLastEdit = &window.FromMetres;
+    for (auto _ : state) {
+        for (testing_support::FakeBox *box : window.all) {
+            if (box != &window.FromMetres)
+                box->setText("");
+        }
+        converter.Calculate();
+    }
+    state.SetLabel(typed.syntax);
+    benchmark::DoNotOptimize(window.FromYards.text());
+}
+BENCHMARK(BM_Calculate)->DenseRange(0, std::size(typedLengths) - 1);
 
 } // namespace
 
