@@ -6,7 +6,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QPushButton;
 
 namespace Ui {
 class TForm1;
@@ -24,16 +27,31 @@ public:
 
     void FormCreate(QObject *Sender);
     void OKBtnClick(QObject *Sender);
+    void ClearBtnClick(QObject *Sender);
+    void CalculateBtnClick(QObject *Sender);
+    // One handler serves all four entry boxes: the focus left `Sender` for another control.
+    void FromYardsExit(QObject *Sender);
+    // One handler serves all four entry boxes: Enter calculates; Key becomes 0 when it did.
+    void FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void FormClose(QObject *Sender);
 
+    // The length and the box the next calculation reads, for inspection.
+    const engine::Converter &state() const { return converter; }
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void Calculate();
+
     void fitToFont();
     void placeOnScreen();
     void readDecimalSeparator();
+    void connectClick(QPushButton *button, void (TForm1::*handler)(QObject *));
+    LineEditBox *entryBox(const QObject *object);
+    void recordEntryBox(QObject *Sender);
 
     std::unique_ptr<Ui::TForm1> ui;
     LineEditBox fromYards;
@@ -44,5 +62,6 @@ private:
     LineEditBox roundedInches;
     LineEditBox roundedMetres;
     LineEditBox roundedcm;
+    const std::array<LineEditBox *, 4> entryBoxes;
     engine::Converter converter;
 };
