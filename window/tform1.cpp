@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -20,10 +22,20 @@ namespace {
 constexpr int designTextHeight = 13;
 constexpr QSize designFrameExtra { 397 - 389, 300 - 273 };
 
-std::unique_ptr<Ui::TForm1> setUpUi(QWidget *form)
+// The controls stand on a page inside a scroll area that fills the window: resizing moves no
+// control, and a window made smaller than the form scrolls.
+std::unique_ptr<Ui::TForm1> setUpUi(QWidget *form, QWidget *page)
 {
     auto ui = std::make_unique<Ui::TForm1>();
-    ui->setupUi(form);
+    ui->setupUi(page);
+    auto *scrollArea = new QScrollArea;
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // not a stop for Tab
+    scrollArea->setWidget(page);
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+    form->resize(page->size());
     return ui;
 }
 
@@ -42,7 +54,8 @@ bool focusStaysInWindow(const QFocusEvent *event, const QWidget *box)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , ui(setUpUi(this))
+    , page(new QWidget)
+    , ui(setUpUi(this, page))
     , fromYards(ui->FromYards)
     , fromInches(ui->FromInches)
     , fromMetres(ui->FromMetres)
@@ -199,19 +212,20 @@ void TForm1::recordEntryBox(QObject *Sender)
 // wider than the original and a fixed width would clip the caption.
 void TForm1::fitToFont()
 {
-    const int textHeight = fontMetrics().height();
+    const int textHeight = page->fontMetrics().height();
     if (textHeight != designTextHeight) {
         const auto scaled = [textHeight](int length) {
             return (length * textHeight + designTextHeight / 2) / designTextHeight;
         };
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QRect place = child->geometry();
             child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
                 scaled(place.height()));
         }
-        resize(scaled(width()), scaled(height()));
+        page->resize(scaled(page->width()), scaled(page->height()));
+        resize(page->size());
     }
-    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+    for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         label->resize(label->sizeHint().width(), label->height());
 }
 

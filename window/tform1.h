@@ -53,6 +53,7 @@ private:
     LineEditBox *entryBox(const QObject *object);
     void recordEntryBox(QObject *Sender);
 
+    QWidget *const page; // holds the controls of the form
     std::unique_ptr<Ui::TForm1> ui;
     LineEditBox fromYards;
     LineEditBox fromInches;
