@@ -46,6 +46,7 @@ protected:
 private:
     void Calculate();
 
+private:
     void fitToFont();
     void placeOnScreen();
     void readDecimalSeparator();
