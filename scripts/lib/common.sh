@@ -8,6 +8,8 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
 # real window manager.
+# Packaging: dpkg-shlibdeps for the package's dependencies, and the validators of the desktop entry
+# and the AppStream data.
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -15,6 +17,7 @@ PACKAGES=(
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
+    dpkg-dev file desktop-file-utils appstream
 )
 
 ensure_packages() {
