@@ -10,6 +10,10 @@ namespace engine {
 // more than 10^-15 above a step counts as on that step (except the step zero). Whole parts are
 // 32-bit: beyond that range EInvalidOp, a carry past 2147483647 EIntOverflow.
 
+// A value this close above a step counts as on it, so that the few units in the last place left
+// by a conversion do not round it up to the next step.
+inline constexpr Extended Epsilon = 1e-15L;
+
 // x - trunc(x), with the sign of x.
 Extended FractionalPart(Extended x);
 

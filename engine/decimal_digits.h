@@ -1,0 +1,28 @@
+#pragma once
+
+#include "extended.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// A positive value rounded to 18 significant decimal digits, to nearest with ties to even: the
+// first stage of the exact text. The value is 0.d1d2...d18 x 10^exponent, where d1...d18 are the
+// decimal digits of `digits` (10^17 <= digits < 10^18).
+//   1 -> {100000000000000000, 1},  0.0001 -> {100000000000000000, -3},
+//   1234567890123454995 -> {123456789012345500, 19} (a tie, to the even 18th digit)
+struct DecimalDigits
+{
+    std::uint64_t digits;
+    int exponent;
+    bool operator==(const DecimalDigits &) const = default;
+};
+
+// Any positive finite value. Exact integer arithmetic where the value lies between about 1.2e-10
+// and 5.7e17 (every length a person types), the C library's correctly rounded conversion elsewhere.
+DecimalDigits roundTo18Digits(Extended magnitude);
+
+// The same through the C library alone, for any positive finite value; slower.
+DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
+
+} // namespace engine

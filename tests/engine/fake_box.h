@@ -1,0 +1,98 @@
+#pragma once
+
+#include "box.h"
+
+#include <algorithm>
+#include <string>
+
+namespace testing_support {
+
+class FakeWindow;
+
+// A box that behaves as the converter window's boxes do: equal texts change nothing, a new text
+// puts the caret at the start, focus moves between the boxes of one FakeWindow. It counts every
+// change so tests can show that nothing was touched.
+class FakeBox : public engine::Box
+{
+public:
+    FakeBox(FakeWindow &window, std::string name)
+        : window(window)
+        , boxName(std::move(name))
+    {
+    }
+
+    std::string text() const override { return content; }
+    void setText(std::string_view newText) override
+    {
+        if (content == newText)
+            return;
+        content = newText;
+        caret = 0;
+        anchor = 0;
+        ++textChanges;
+    }
+    int selectionStart() const override { return std::min(anchor, caret); }
+    void placeCaret(int position) override
+    {
+        caret = anchor = std::clamp(position, 0, static_cast<int>(content.size()));
+    }
+    void selectAll() override
+    {
+        anchor = 0;
+        caret = static_cast<int>(content.size());
+    }
+    void giveFocus() override;
+    std::string name() const override { return boxName; }
+
+    bool hasFocus() const;
+    int cursor() const { return caret; }
+    bool hasSelection() const { return anchor != caret; }
+    // What the user did: type a text leaving the caret at its end.
+    void type(std::string_view typed)
+    {
+        content = typed;
+        caret = anchor = static_cast<int>(content.size());
+    }
+
+    int textChanges = 0;
+
+private:
+    FakeWindow &window;
+    std::string boxName;
+    std::string content;
+    int caret = 0;
+    int anchor = 0;
+};
+
+// The eight boxes of the converter window, with the keyboard focus in one of them.
+class FakeWindow
+{
+public:
+    FakeBox FromYards { *this, "FromYards" };
+    FakeBox FromInches { *this, "FromInches" };
+    FakeBox FromMetres { *this, "FromMetres" };
+    FakeBox FromCentimetres { *this, "FromCentimetres" };
+    FakeBox RoundedYards { *this, "RoundedYards" };
+    FakeBox RoundedInches { *this, "RoundedInches" };
+    FakeBox RoundedMetres { *this, "RoundedMetres" };
+    FakeBox Roundedcm { *this, "Roundedcm" };
+
+    FakeBox *focused = nullptr;
+    int focusMoves = 0;
+
+    FakeBox *all[8] = { &FromYards, &FromInches, &FromMetres, &FromCentimetres, &RoundedYards,
+        &RoundedInches, &RoundedMetres, &Roundedcm };
+};
+
+inline void FakeBox::giveFocus()
+{
+    if (window.focused == this)
+        return;
+    window.focused = this;
+    ++window.focusMoves;
+    selectAll();
+}
+
+inline bool FakeBox::hasFocus() const { return window.focused == this; }
+
+} // namespace testing_support

@@ -1,0 +1,252 @@
+#include "engine.h"
+#include "fake_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+using engine::Extended;
+using testing_support::FakeBox;
+using testing_support::FakeWindow;
+
+struct ReadRow
+{
+    const char *name;
+    std::string text;
+    double expected;
+};
+
+TEST(ReadMeasurement, ReadsDecimalsFractionsAndMixedNumbers)
+{
+    const ReadRow rows[] = {
+        { "empty", "", 0 },
+        { "blank", "   ", 0 },
+        { "control bytes only", "\t\r\n", 0 },
+        { "decimal", "2.75", 2.75 },
+        { "decimal with spaces around", "  2.75  ", 2.75 },
+        { "decimal with a tab around", "\t2.75\t", 2.75 },
+        { "trailing separator", "5.", 5 },
+        { "leading separator", ".5", 0.5 },
+        { "separator alone", ".", 0 },
+        { "signed separator alone", "-.", 0 },
+        { "exponent without digits", "1e", 1 },
+        { "exponent sign without digits", "1E-", 1 },
+        { "exponent", "2.5e2", 250 },
+        { "negative decimal", "-2.5", -2.5 },
+        { "plus sign", "+2", 2 },
+        { "fraction", "3/8", 0.375 },
+        { "improper fraction", "7/2", 3.5 },
+        { "mixed number", "2 3/4", 2.75 },
+        { "mixed number, several spaces", "2   3/4", 2.75 },
+        { "mixed number, spaced slash", "2 3 / 4", 2.75 },
+        { "vulgar half after whole number", "1\xBD", 1.5 },
+        { "vulgar half after a space", "1 \xBD", 1.5 },
+        { "vulgar half alone", "\xBD", 0.5 },
+        { "bytes after the vulgar fraction are ignored", "\xBD 3", 0.5 },
+        { "letters after the vulgar fraction are ignored", "1\xBEx", 1.75 },
+        { "vulgar quarter", "3\xBC", 3.25 },
+        { "negative numerator", "-3/4", -0.75 },
+        { "negative denominator", "3/-4", -0.75 },
+        { "fraction added to a negative whole part", "-1 1/2", -0.5 },
+        { "vulgar half added to a negative whole part", "-1\xBD", -0.5 },
+        { "whole number and trailing space is no fraction", "2 ", 2 },
+        { "hexadecimal numerator", "$10/$4", 4 },
+        { "leading zeros are not significant in hexadecimal", "$000000001/1", 1 },
+        { "nine hexadecimal digits with a leading zero", "$0FFFFFFFF/1", -1 },
+        { "largest whole part", "2147483647 1/2", 2147483647.5 },
+        { "smallest whole part", "-2147483648 1/2", -2147483647.5 },
+        { "exponent far below the range reads as zero", "1e-99999", 0 },
+        { "long run of zeros before the digits", "0000000000000000000000012.5", 12.5 },
+    };
+    for (const ReadRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindow window;
+        EXPECT_EQ(engine::ReadMeasurement(row.text, window.FromYards, '.'), row.expected);
+        EXPECT_EQ(window.focusMoves, 0);
+    }
+}
+
+TEST(ReadMeasurement, UsesTheGivenDecimalSeparatorOnly)
+{
+    FakeWindow window;
+    EXPECT_EQ(engine::ReadMeasurement("2,75", window.FromMetres, ','), 2.75);
+    EXPECT_EQ(engine::ReadMeasurement(",5e1", window.FromMetres, ','), 5);
+    EXPECT_THROW(engine::ReadMeasurement("2.75", window.FromMetres, ','), engine::EConvertError);
+    EXPECT_THROW(engine::ReadMeasurement("2,75", window.FromMetres, '.'), engine::EConvertError);
+}
+
+TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
+{
+    const ReadRow rows[] = {
+        { "letters", "abc", 0 },
+        { "whole number and letters", "2 x", 0 },
+        { "sign alone", "+", 0 },
+        { "exponent alone", "e3", 0 },
+        { "vulgar half after a bare minus", "-\xBD", 0 },
+        { "spaced slash leaves no numerator", "3 / 4", 0 },
+        { "space before the slash", "3 /4", 0 },
+        { "space after the slash ends the whole part at it", "3/ 4", 0 },
+        { "empty denominator", "3/", 0 },
+        { "empty numerator", "/4", 0 },
+        { "decimal whole part", "2.5 1/2", 0 },
+        { "two slashes", "1/2/3", 0 },
+        { "thousands separator", "1,000", 0 },
+        { "two separators", "1.2.3", 0 },
+        { "inner tab", "2\t3/4", 0 },
+        { "whole part beyond the 32-bit range", "2147483648 1/2", 0 },
+        { "hexadecimal beyond 32 bits", "$100000000/1", 0 },
+        { "dollar alone", "$/1", 0 },
+        { "signed hexadecimal", "-$1/2", 0 },
+        { "exponent of 5000", "0e5000", 0 },
+        { "exponent of 5000 with a positive sign", "1e+5000", 0 },
+        { "beyond the extended range", "1.19e4932", 0 },
+        { "a byte outside the text's code page", "2\x81", 0 },
+    };
+    for (const ReadRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindow window;
+        window.FromInches.type(row.text);
+        window.focused = &window.FromYards;
+        try {
+            engine::ReadMeasurement(row.text, window.FromInches, '.');
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::EConvertError &error) {
+            EXPECT_EQ(error.message(), "Error in FromInches box");
+        }
+        EXPECT_TRUE(window.FromInches.hasFocus());
+        EXPECT_EQ(window.FromInches.selectionStart(), 0);
+        EXPECT_EQ(window.FromInches.cursor(), static_cast<int>(row.text.size()));
+        EXPECT_EQ(window.FromInches.text(), row.text);
+    }
+}
+
+TEST(ReadMeasurement, SelectsAllInABoxThatHasTheFocusAlready)
+{
+    FakeWindow window;
+    window.FromMetres.type("2 x");
+    window.FromMetres.placeCaret(1);
+    window.focused = &window.FromMetres;
+    EXPECT_THROW(engine::ReadMeasurement("2 x", window.FromMetres, '.'), engine::EConvertError);
+    EXPECT_EQ(window.focusMoves, 0);
+    EXPECT_EQ(window.FromMetres.selectionStart(), 0);
+    EXPECT_EQ(window.FromMetres.cursor(), 3);
+}
+
+// These are arithmetic faults, not unreadable texts: their own message, and the box is left alone.
+TEST(ReadMeasurement, ArithmeticFaultsPassThroughUntouched)
+{
+    struct Row
+    {
+        const char *name;
+        std::string text;
+        std::string message;
+    };
+    const Row rows[] = {
+        { "division by zero", "1/0", "Floating point division by zero" },
+        { "whole number and a division by zero", "2 1/0", "Floating point division by zero" },
+        { "zero by zero", "0/0", "Invalid floating point operation" },
+        { "beyond the double range", "1.8e308", "Floating point overflow" },
+        { "largest extended value", "1.18973149535723176502e4932", "Floating point overflow" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindow window;
+        window.FromYards.type(row.text);
+        try {
+            engine::ReadMeasurement(row.text, window.FromYards, '.');
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::EConvertError &) {
+            ADD_FAILURE() << "reported as unreadable";
+        } catch (const engine::Exception &error) {
+            EXPECT_EQ(error.message(), row.message);
+        }
+        EXPECT_EQ(window.focusMoves, 0);
+        EXPECT_FALSE(window.FromYards.hasSelection());
+    }
+    EXPECT_THROW(engine::ParseFraction("1/0"), engine::EZeroDivide);
+    EXPECT_THROW(engine::ParseFraction("0/0"), engine::EInvalidOp);
+    FakeWindow window;
+    EXPECT_THROW(engine::ReadMeasurement("1.8e308", window.FromYards, '.'), engine::EOverflow);
+}
+
+TEST(ReadMeasurement, ReadsTheEdgesOfTheDoubleRange)
+{
+    FakeWindow window;
+    EXPECT_EQ(engine::ReadMeasurement("1.7976931348623157e308", window.FromYards, '.'), DBL_MAX);
+    EXPECT_EQ(engine::ReadMeasurement("-1.7976931348623157e308", window.FromYards, '.'), -DBL_MAX);
+    EXPECT_EQ(
+        engine::ReadMeasurement("4.9406564584124654e-324", window.FromYards, '.'), DBL_TRUE_MIN);
+    EXPECT_EQ(engine::ReadMeasurement("1e-400", window.FromYards, '.'), 0);
+}
+
+TEST(ReadDecimal, GivesTheNearestExtendedValueForAnyNumberOfDigits)
+{
+    // 1 + 2^-64 lies exactly halfway between 1 and the next extended value: the tie goes to the
+    // even neighbour, and one more digit far down decides it the other way.
+    const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    EXPECT_EQ(engine::ReadDecimal(tie, '.'), 1.0L);
+    EXPECT_EQ(engine::ReadDecimal(tie + "0000000000000000000001", '.'), 1.0L + 0x1p-63L);
+    EXPECT_EQ(engine::ReadDecimal("0.1", '.'), 0.1L);
+    EXPECT_EQ(engine::ReadDecimal("16.1", '.'), 16.1L);
+    EXPECT_EQ(engine::ReadDecimal("123456789012345678901234567890", '.'),
+        123456789012345678901234567890.0L);
+}
+
+TEST(ReadDecimal, ExponentLimitAppliesToTheExponentAsWritten)
+{
+    EXPECT_EQ(engine::ReadDecimal("0e4999", '.'), 0.0L);
+    EXPECT_EQ(engine::ReadDecimal("0e5000", '.'), std::nullopt);
+    EXPECT_EQ(engine::ReadDecimal("1e5000", '.'), std::nullopt);
+    EXPECT_EQ(engine::ReadDecimal("1e-5000", '.'), 0.0L);
+    EXPECT_EQ(engine::ReadDecimal("1e-99999999999999999999", '.'), 0.0L);
+    // Many digits can bring a tiny exponent back into range.
+    EXPECT_EQ(engine::ReadDecimal("1" + std::string(6000, '0') + "e-6000", '.'), 1.0L);
+    // The largest extended value is read; the next decimal that rounds past it is not.
+    EXPECT_EQ(engine::ReadDecimal("1.18973149535723176502e4932", '.'), LDBL_MAX);
+    EXPECT_EQ(engine::ReadDecimal("1.18973149535723176509e4932", '.'), std::nullopt);
+}
+
+TEST(ReadInteger, AcceptsDecimalAndHexadecimalWholeNumbers)
+{
+    struct Row
+    {
+        const char *text;
+        std::int32_t expected;
+    };
+    const Row valid[] = {
+        { "0", 0 },
+        { "-12", -12 },
+        { "+7", 7 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", INT32_MIN },
+        { "000000000002147483647", 2147483647 },
+        { "$ff", 255 },
+        { "$FF", 255 },
+        { "$FFFFFFFF", -1 },
+        { "$80000000", INT32_MIN },
+        { "$000000001", 1 },
+    };
+    for (const Row &row : valid) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(engine::ReadInteger(row.text), row.expected);
+    }
+    for (const char *text : { "", "+", "-", "2147483648", "-2147483649", "99999999999999999999",
+             "1.0", "$", "$100000000", "$g", "$-1", "-$1", "0x10", " 1" }) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(engine::ReadInteger(text), engine::EConvertError);
+    }
+}
+
+TEST(FindWholePartEnd, FindsTheFirstSpaceOrVulgarFraction)
+{
+    EXPECT_EQ(engine::FindWholePartEnd("2 3/4"), 2);
+    EXPECT_EQ(engine::FindWholePartEnd("1\xBD"), 2);
+    EXPECT_EQ(engine::FindWholePartEnd("\xBC"), 1);
+    EXPECT_EQ(engine::FindWholePartEnd("3/8"), 0);
+    EXPECT_EQ(engine::FindWholePartEnd("2\t3/4"), 0);
+}
+
+} // namespace

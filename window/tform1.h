@@ -1,0 +1,48 @@
+#pragma once
+
+#include "line_edit_box.h"
+
+#include <converter.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The converter window. Its controls come from tform1.ui; the length, the box read last and its
+// caret live in the engine's Converter, which the window drives through its eight boxes.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate(QObject *Sender);
+    void OKBtnClick(QObject *Sender);
+    void FormClose(QObject *Sender);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fitToFont();
+    void placeOnScreen();
+    void readDecimalSeparator();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    LineEditBox fromYards;
+    LineEditBox fromInches;
+    LineEditBox fromMetres;
+    LineEditBox fromCentimetres;
+    LineEditBox roundedYards;
+    LineEditBox roundedInches;
+    LineEditBox roundedMetres;
+    LineEditBox roundedcm;
+    engine::Converter converter;
+};
