@@ -1,5 +1,7 @@
 #include "application_help.h"
 
+#include "help_file_name.h"
+
 #include <utility>
 
 ApplicationHelp::ApplicationHelp(Engine engine)
@@ -11,7 +13,9 @@ void ApplicationHelp::setHelpFile(const QString &fileName) { this->fileName = fi
 
 const QString &ApplicationHelp::helpFile() const { return fileName; }
 
-void ApplicationHelp::helpCommand(QWidget *window, unsigned command, quintptr data) const
+void ApplicationHelp::setProgramHelpFile() { setHelpFile(programHelpFileName()); }
+
+void ApplicationHelp::helpCommand(QWidget *window, unsigned command, quintptr data)
 {
     if (fileName.isEmpty() || !engine)
         return;

@@ -1,6 +1,6 @@
 #include "help_viewer.h"
 
-#include "application_help.h"
+#include <help_requests.h>
 #include "help_file.h"
 
 #include <QFileInfo>

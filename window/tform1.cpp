@@ -27,7 +27,7 @@ std::unique_ptr<Ui::TForm1> setUpUi(QWidget *form)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
     : QWidget(parent)
     , ui(setUpUi(this))
     , fromYards(ui->FromYards)
@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget *parent)
     , roundedcm(ui->Roundedcm)
     , converter({ fromYards, fromInches, fromMetres, fromCentimetres, roundedYards, roundedInches,
           roundedMetres, roundedcm })
+    , help(applicationHelp)
 {
     // A resizable frame with a system menu and a minimise button, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -51,6 +52,13 @@ TForm1::TForm1(QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ui->OKBtn, &QPushButton::click);
     connect(ui->OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(ui->OKBtn); });
+    connect(ui->HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(ui->HelpBtn); });
+    // F1 from any control asks for the window's topic: no control has a help context of its own.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (help)
+            help->helpCommand(this, HelpContext, helpContext);
+    });
 
     readDecimalSeparator();
     ui->FromYards->setFocus();
@@ -63,6 +71,8 @@ void TForm1::FormCreate(QObject *Sender)
 {
     Q_UNUSED(Sender);
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    if (help)
+        help->setProgramHelpFile();
 }
 
 void TForm1::OKBtnClick(QObject *Sender)
@@ -71,10 +81,19 @@ void TForm1::OKBtnClick(QObject *Sender)
     close();
 }
 
+void TForm1::HelpBtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    if (help)
+        help->helpCommand(this, HelpContents, 0);
+}
+
 void TForm1::FormClose(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    // The window holds nothing outside itself that would need releasing before it closes.
+    // The help window lives apart from this one; closing the converter closes it too.
+    if (help)
+        help->helpCommand(this, HelpQuit, 0);
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help_requests.h"
 #include "line_edit_box.h"
 
 #include <converter.h>
@@ -13,18 +14,23 @@ class TForm1;
 }
 
 // The converter window. Its controls come from tform1.ui; the length, the box read last and its
-// caret live in the engine's Converter, which the window drives through its eight boxes.
+// caret live in the engine's Converter, which the window drives through its eight boxes. Help goes
+// through the application's help, when the program gives the window one.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr, HelpRequests *applicationHelp = nullptr);
     ~TForm1() override;
 
     void FormCreate(QObject *Sender);
     void OKBtnClick(QObject *Sender);
+    void HelpBtnClick(QObject *Sender);
     void FormClose(QObject *Sender);
+
+    // The window's help context, which F1 asks for; no control has one of its own.
+    static constexpr quintptr helpContext = 1000;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -45,4 +51,5 @@ private:
     LineEditBox roundedMetres;
     LineEditBox roundedcm;
     engine::Converter converter;
+    HelpRequests *help;
 };

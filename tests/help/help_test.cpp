@@ -1,13 +1,13 @@
 #include "application_help.h"
 #include "help_file.h"
 #include "help_file_name.h"
+#include "help_test_support.h"
 #include "help_viewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,23 +37,6 @@ bool writeFile(const QString &fileName, const QByteArray &text)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-struct Request
-{
-    QWidget *window;
-    QString fileName;
-    unsigned command;
-    quintptr data;
-};
-
-bool messageBoxShown()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMessageBox *>(widget))
-            return true;
-    }
-    return QApplication::activeModalWidget() != nullptr;
 }
 
 } // namespace
@@ -139,7 +122,7 @@ void HelpTest::programHelpFileNameFollowsLinksToTheProgram()
     QCOMPARE(process.exitCode(), 0);
     const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     QCOMPARE(printed, helpFileNameFor(QFileInfo(program).canonicalFilePath()));
-    QCOMPARE(printed, QFileInfo(program).canonicalPath() + QStringLiteral("/help_tests.hlp"));
+    QCOMPARE(printed, QFileInfo(program).canonicalPath() + QStringLiteral("/help_test.hlp"));
 }
 
 void HelpTest::helpCommandHandsEverythingToTheEngine_data()
