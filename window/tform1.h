@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QPushButton;
 
 namespace Ui {
 class TForm1;
@@ -26,21 +29,38 @@ public:
 
     void FormCreate(QObject *Sender);
     void OKBtnClick(QObject *Sender);
+    void ClearBtnClick(QObject *Sender);
+    void CalculateBtnClick(QObject *Sender);
+    // One handler serves all four entry boxes: the focus left `Sender` for another control.
+    void FromYardsExit(QObject *Sender);
+    // One handler serves all four entry boxes: Enter calculates; Key becomes 0 when it did.
+    void FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void HelpBtnClick(QObject *Sender);
     void FormClose(QObject *Sender);
 
     // The window's help context, which F1 asks for; no control has one of its own.
     static constexpr quintptr helpContext = 1000;
 
+    // The length and the box the next calculation reads, for inspection.
+    const engine::Converter &state() const { return converter; }
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Calculate();
 
 private:
     void fitToFont();
     void placeOnScreen();
     void readDecimalSeparator();
+    void connectClick(QPushButton *button, void (TForm1::*handler)(QObject *));
+    LineEditBox *entryBox(const QObject *object);
+    void recordEntryBox(QObject *Sender);
 
+    QWidget *const page; // holds the controls of the form
     std::unique_ptr<Ui::TForm1> ui;
     LineEditBox fromYards;
     LineEditBox fromInches;
@@ -50,6 +70,7 @@ private:
     LineEditBox roundedInches;
     LineEditBox roundedMetres;
     LineEditBox roundedcm;
+    const std::array<LineEditBox *, 4> entryBoxes;
     engine::Converter converter;
-    HelpRequests *help;
+    HelpRequests *const help;
 };

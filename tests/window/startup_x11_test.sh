@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Start-up and shutdown of the real program on a real X server: the title, icon and place that
 # an X client sees, and exit code 0 when the window is closed by Esc, by Done, and by the window
-# manager (Alt+F4, as the close box and the system menu do). Starts its own Xvfb and session bus.
+# manager (Alt+F4, as the close box and the system menu do).
 # Usage: startup_x11_test.sh path/to/pellowind
 set -euo pipefail
+source "$(dirname "$0")/x11_session.sh"
+enter_x_session "$0" "$@"
 program=$1
-
-if [ -z "${PELLOWIND_TEST_INSIDE_X:-}" ]; then
-    export PELLOWIND_TEST_INSIDE_X=1
-    # -noreset: the server would otherwise reset, refusing connections for a moment, whenever
-    # its last client goes, as it does between the runs below.
-    exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp -noreset" dbus-run-session -- "$0" "$@"
-fi
 
 fail() {
     echo "FAIL: $*"
@@ -71,12 +66,7 @@ start_program
 xdotool mousemove --sync $((201 + 296 + 32)) $((150 + 232 + 10)) click 1
 expect_exit_code_zero "a click on Done"
 
-wm_log=$(mktemp)
-trap 'rm -f "$wm_log"' EXIT
-xfwm4 --compositor=off >"$wm_log" 2>&1 &
-wm=$!
-wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
-    || fail "xfwm4 did not start: $(cat "$wm_log")"
+start_xfwm4
 start_program
 wait_for 5 focus_is_in_window || fail "the window did not take the focus under xfwm4"
 xdotool key alt+F4

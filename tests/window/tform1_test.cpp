@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private slots:
     void roundedUpBoxes_data();
     void roundedUpBoxes();
     void noCaptionIsClipped();
+    void resizingMovesNothingAndASmallWindowScrolls();
 
 private:
     template <typename Widget> Widget *child(const char *name)
@@ -118,8 +120,10 @@ void TForm1Test::roundedUpBoxes()
 
 void TForm1Test::noCaptionIsClipped()
 {
-    const QList<QWidget *> controls = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    const QList<QWidget *> controls =
+        labels.front()->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(labels.size(), 8);
     for (QLabel *label : labels) {
         const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
@@ -139,6 +143,24 @@ void TForm1Test::noCaptionIsClipped()
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width(),
             qPrintable(button->objectName()));
     }
+}
+
+void TForm1Test::resizingMovesNothingAndASmallWindowScrolls()
+{
+    auto *yards = child<QLineEdit>("FromYards");
+    form->resize(600, 500);
+    QCOMPARE(QRect(yards->mapTo(form.get(), QPoint(0, 0)), yards->size()), QRect(104, 48, 121, 21));
+
+    // Tab reaches Done at the bottom right of a small window, and Done is scrolled into view.
+    form->resize(200, 120);
+    auto *done = child<QPushButton>("OKBtn");
+    const QRect doneOnPage = done->geometry();
+    child<QLineEdit>("FromCentimetres")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), done);
+    QCOMPARE(done->geometry(), doneOnPage);
+    const QWidget *viewport = form->findChild<QScrollArea *>()->viewport();
+    QVERIFY(viewport->rect().contains(QRect(done->mapTo(viewport, QPoint(0, 0)), done->size())));
 }
 
 QTEST_MAIN(TForm1Test)
