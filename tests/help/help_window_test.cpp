@@ -165,14 +165,17 @@ void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
     QVERIFY(helpWindow->toPlainText().contains(QStringLiteral("was not found")));
     QVERIFY(!messageBoxShown());
 
-    // Back in the converter, typing goes on as before.
+    // Back in the converter, it converts as before.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    fromYards->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), fromYards);
     QTest::keyClicks(fromYards, QStringLiteral("2 3/4"));
-    QCOMPARE(fromYards->text(), QStringLiteral("2 3/4"));
-    QVERIFY(form->isEnabled());
+    QTest::keyClick(fromYards, Qt::Key_Return);
+    QCOMPARE(
+        form->findChild<QLineEdit *>(QStringLiteral("FromInches"))->text(), QStringLiteral("99"));
+    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("RoundedMetres"))->text(),
+        QStringLiteral("2.6"));
+    QVERIFY(!messageBoxShown());
 
     QVERIFY(form->close());
     QCOMPARE(viewer->helpWindow(), nullptr);
