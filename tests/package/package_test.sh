@@ -28,6 +28,8 @@ echo "ok: control fields; Depends: $depends"
 # Exactly these files and links, nothing else.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind
+./usr/lib/pellowind/pellowind-window.png
+./usr/lib/pellowind/pellowind.hlp
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -75,15 +77,25 @@ for path in $libraries; do
 done
 echo "ok: all $(wc -l <<<"$libraries") libraries of the program and the X11 plugin come with the dependencies"
 
-# Started through the link, the program runs from lib/pellowind, where its help file lies.
+# Started through the link, the program runs from lib/pellowind, where its help file lies: Help
+# shows the file's contents page, F1 the window's topic (a missing file would show "Help").
 "$root/usr/bin/pellowind" 2>/dev/null &
 pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pellowind$' | head -n 1) \
     || fail "no window named Pellowind appeared"
 [ "$(readlink "/proc/$pid/exe")" = "$root/usr/lib/pellowind/pellowind" ] \
     || fail "running as $(readlink "/proc/$pid/exe")"
-wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "the window did not take the focus"
-xdotool key Escape
-wait_for 10 bash -c "! kill -0 $pid" || fail "still running after Esc"
-wait "$pid" || fail "exit code $? after Esc"
-echo "ok: the packaged program starts through bin/pellowind and closes with Esc"
+xdotool mousemove --window "$window" $((72 + 32)) $((232 + 10)) click 1
+timeout 10 xdotool search --sync --onlyvisible --name '^Help contents' >/dev/null \
+    || fail "Help did not show the contents of the help file"
+xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key F1
+timeout 10 xdotool search --sync --onlyvisible --name '^The converter window' >/dev/null \
+    || fail "F1 did not show the converter window's topic"
+echo "ok: the packaged program starts through bin/pellowind; Help and F1 open its help file"
+
+# Done closes the program, and with it the help window.
+xdotool mousemove --window "$window" $((296 + 32)) $((232 + 10)) click 1
+wait_for 10 bash -c "! kill -0 $pid" || fail "still running after Done"
+wait "$pid" || fail "exit code $? after Done"
+echo "ok: Done closes it with exit code 0"
