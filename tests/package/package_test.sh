@@ -34,7 +34,8 @@ expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/metainfo/$id.metainfo.xml"
-listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
+listed=$(dpkg-deb -c "$deb" \
+    | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
 [ "$listed" = "$(sort <<<"$expected")" ] || fail "package contents:
 $listed
 expected:
@@ -45,12 +46,11 @@ root=$work/root
 dpkg -x "$deb" "$root"
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" \
+# validate-tree checks the AppStream data together with the desktop entry it launches.
+appstreamcli validate-tree --no-net --pedantic "$root" >"$work/as.log" \
     || fail "appstreamcli: $(cat "$work/as.log")"
 grep -qx "Exec=pellowind" "$desktop" || fail "the desktop entry does not start pellowind"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-    "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream data launches another entry"
 file "$root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q 'PNG image data, 32 x 32' \
     || fail "the PNG icon is not 32 x 32"
 file "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q 'SVG' \
