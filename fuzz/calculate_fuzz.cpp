@@ -39,13 +39,6 @@ struct Setup
         window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
         window.Roundedcm } };
 
-    std::array<std::string, 8> texts() const
-    {
-        std::array<std::string, 8> result;
-        for (std::size_t i = 0; i < 8; ++i)
-            result[i] = window.all[i]->text();
-        return result;
-    }
     std::array<int, 8> textChanges() const
     {
         std::array<int, 8> result;
@@ -119,7 +112,7 @@ fuzz_support::Outcome calculateChecked(
     s.converter.FCaretPos = box.selectionStart();
     const int caret = s.converter.FCaretPos;
 
-    const auto texts = s.texts();
+    const auto texts = s.window.texts();
     const auto changes = s.textChanges();
     const FakeBox *focused = s.window.focused;
     const int focusMoves = s.window.focusMoves;
@@ -129,8 +122,8 @@ fuzz_support::Outcome calculateChecked(
         checkSuccess(s, box, text, caret);
         return outcome;
     }
-    require(
-        s.texts() == texts && s.textChanges() == changes, "a failed calculation changes no box");
+    require(s.window.texts() == texts && s.textChanges() == changes,
+        "a failed calculation changes no box");
     if (outcome.ending == Ending::ConvertError) {
         require(outcome.message == "Error in " + box.name() + " box", "conversion error message");
         require(box.hasFocus() && box.selectionStart() == 0
@@ -152,7 +145,8 @@ void checkAgainstFreshCalculation(const Setup &s, std::size_t index, const std::
     const fuzz_support::Outcome again = calculateChecked(fresh, index, text, true);
     require(again == outcome, "a fresh calculation ends the same way");
     if (outcome.ending == Ending::Success)
-        require(fresh.texts() == s.texts(), "a fresh calculation shows the same texts");
+        require(
+            fresh.window.texts() == s.window.texts(), "a fresh calculation shows the same texts");
 }
 
 } // namespace
