@@ -3,14 +3,19 @@
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark.
-# Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server.
+# Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark, Xlib for the
+# start-up timer of scripts/startup-bench.
+# Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
+# xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
+# real window manager.
 # Fuzzing: clang with libFuzzer and its sanitizer runtimes.
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth
+    xdotool x11-utils xfwm4 dbus-daemon
+    libx11-dev
     clang-14 libclang-rt-14-dev
 )
 

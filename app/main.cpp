@@ -1,0 +1,19 @@
+#include <tform1.h>
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The title names the window, its task-bar entry and the error boxes.
+    QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pellowind.png")));
+
+    TForm1 Form1;
+    Form1.setObjectName(QStringLiteral("Form1"));
+    Form1.show();
+    // Where no window manager activates a new window, the focus would not reach FromYards.
+    Form1.activateWindow();
+    return QApplication::exec();
+}

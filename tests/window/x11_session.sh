@@ -1,0 +1,28 @@
+# Sourced by the tests that need a real X server.
+
+# enter_x_session "$0" "$@": re-runs the calling script inside its own Xvfb and session bus (the
+# bus for xfwm4's settings), once. -noreset: the server would otherwise reset, refusing
+# connections for a moment, whenever its last client goes, as it does between runs.
+enter_x_session() {
+    if [ -z "${PELLOWIND_TEST_INSIDE_X:-}" ]; then
+        export PELLOWIND_TEST_INSIDE_X=1
+        exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp -noreset" \
+            dbus-run-session -- "$@"
+    fi
+}
+
+# start_xfwm4: starts xfwm4 as the window manager, sets `wm` to its process id and waits until it
+# manages the screen.
+start_xfwm4() {
+    local tries=100
+    xfwm4 --compositor=off >/dev/null 2>&1 &
+    wm=$!
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries - 1))
+        if [ $tries -eq 0 ]; then
+            echo "FAIL: xfwm4 did not start"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}

@@ -1,0 +1,245 @@
+#include "tform1.h"
+
+#include "decimal_separator.h"
+#include "error_display.h"
+#include "ui_tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The form was laid out for a text height of 13 pixels, as a client area of 389 x 273 inside a
+// 397 x 300 frame.
+constexpr int designTextHeight = 13;
+constexpr QSize designFrameExtra { 397 - 389, 300 - 273 };
+
+// The controls stand on a page inside a scroll area that fills the window: resizing moves no
+// control, and a window made smaller than the form scrolls.
+std::unique_ptr<Ui::TForm1> setUpUi(QWidget *form, QWidget *page)
+{
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(page);
+    auto *scrollArea = new QScrollArea;
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // not a stop for Tab
+    scrollArea->setWidget(page);
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+    form->resize(page->size());
+    return ui;
+}
+
+// The exit of an entry box: the focus goes from the box to another control of the same window.
+// Not when the window as a whole loses activation (another program, an error box, closing), and
+// not for the box's own context menu, which leaves the focus where it was.
+bool focusStaysInWindow(const QFocusEvent *event, const QWidget *box)
+{
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return false;
+    const QWidget *next = QApplication::focusWidget();
+    return next && next != box && next->window() == box->window();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , page(new QWidget)
+    , ui(setUpUi(this, page))
+    , fromYards(ui->FromYards)
+    , fromInches(ui->FromInches)
+    , fromMetres(ui->FromMetres)
+    , fromCentimetres(ui->FromCentimetres)
+    , roundedYards(ui->RoundedYards)
+    , roundedInches(ui->RoundedInches)
+    , roundedMetres(ui->RoundedMetres)
+    , roundedcm(ui->Roundedcm)
+    , entryBoxes { &fromYards, &fromInches, &fromMetres, &fromCentimetres }
+    , converter({ fromYards, fromInches, fromMetres, fromCentimetres, roundedYards, roundedInches,
+          roundedMetres, roundedcm })
+{
+    // A resizable frame with a system menu and a minimise button, but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    fitToFont();
+    placeOnScreen();
+
+    // Esc presses Done from any control, before the focused box sees the key.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui->OKBtn, &QPushButton::click);
+    connectClick(ui->OKBtn, &TForm1::OKBtnClick);
+    connectClick(ui->ClearBtn, &TForm1::ClearBtnClick);
+    connectClick(ui->CalculateBtn, &TForm1::CalculateBtnClick);
+    // Focus leaving an entry box and Enter in it have no signals; the filter reads both before
+    // the box itself sees them (QLineEdit drops its selection on FocusOut).
+    for (LineEditBox *box : entryBoxes)
+        box->lineEdit()->installEventFilter(this);
+
+    readDecimalSeparator();
+    ui->FromYards->setFocus();
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    // The boxes outlive this object's members (QWidget deletes them later); no focus change while
+    // they go may reach the filter.
+    for (LineEditBox *box : entryBoxes)
+        box->lineEdit()->removeEventFilter(this);
+}
+
+void TForm1::FormCreate(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+}
+
+void TForm1::OKBtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    close();
+}
+
+void TForm1::ClearBtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    for (LineEditBox *box : { &fromYards, &fromInches, &fromMetres, &fromCentimetres, &roundedYards,
+             &roundedInches, &roundedMetres, &roundedcm })
+        box->setText("");
+}
+
+void TForm1::CalculateBtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    // The button took the focus at the mouse press, so the box left for it is already recorded.
+    Calculate();
+}
+
+void TForm1::FromYardsExit(QObject *Sender) { recordEntryBox(Sender); }
+
+void TForm1::FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    // Shift, Ctrl and Alt+Enter calculate too, and so does every auto-repeated Enter.
+    Q_UNUSED(Shift);
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return;
+    recordEntryBox(Sender);
+    Calculate();
+    Key = 0;
+}
+
+void TForm1::FormClose(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    // The window holds nothing outside itself that would need releasing before it closes.
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    LineEditBox *box = entryBox(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        if (focusStaysInWindow(static_cast<QFocusEvent *>(event), box->lineEdit()))
+            guarded([&] { FromYardsExit(watched); });
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        int Key = keyEvent->key();
+        // Key 0 would read as already consumed; Qt gives it to text without a key of its own.
+        if (Key == 0)
+            return false;
+        // A failed calculation leaves Key as it was, so the box gets the key, which ignores it.
+        guarded([&] { FromInchesKeyDown(watched, Key, keyEvent->modifiers()); });
+        return Key == 0;
+    }
+    return false;
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose(this);
+    QWidget::closeEvent(event);
+}
+
+void TForm1::Calculate() { converter.Calculate(); }
+
+// Every handler runs inside guarded(): an error is shown and goes no further.
+void TForm1::connectClick(QPushButton *button, void (TForm1::*handler)(QObject *))
+{
+    connect(button, &QPushButton::clicked, this,
+        [this, button, handler] { guarded([&] { (this->*handler)(button); }); });
+}
+
+LineEditBox *TForm1::entryBox(const QObject *object)
+{
+    for (LineEditBox *box : entryBoxes) {
+        if (box->lineEdit() == object)
+            return box;
+    }
+    return nullptr;
+}
+
+// What the next calculation reads: the box, and where its caret goes back afterwards.
+void TForm1::recordEntryBox(QObject *Sender)
+{
+    LineEditBox *box = entryBox(Sender);
+    Q_ASSERT(box); // the handlers are attached to the entry boxes only
+    if (!box)
+        return;
+    converter.FLastEdit = box;
+    converter.FCaretPos = box->selectionStart();
+}
+
+// Where the fallback for "MS Sans Serif" has another text height, every place and size grows or
+// shrinks with it. Labels then take the width of their text, since a fallback face is usually
+// wider than the original and a fixed width would clip the caption.
+void TForm1::fitToFont()
+{
+    const int textHeight = page->fontMetrics().height();
+    if (textHeight != designTextHeight) {
+        const auto scaled = [textHeight](int length) {
+            return (length * textHeight + designTextHeight / 2) / designTextHeight;
+        };
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = child->geometry();
+            child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
+                scaled(place.height()));
+        }
+        page->resize(scaled(page->width()), scaled(page->height()));
+        resize(page->size());
+    }
+    for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        label->resize(label->sizeHint().width(), label->height());
+}
+
+// Centred on the primary screen, frame included, but never above or left of it.
+void TForm1::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize frame = size() + designFrameExtra;
+    move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+        area.y() + std::max(0, (area.height() - frame.height()) / 2));
+}
+
+// QLocale() is the system's locale unless the program sets another, which it does not.
+void TForm1::readDecimalSeparator() { converter.decimalSeparator = decimalSeparatorOf(QLocale()); }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "line_edit_box.h"
+
+#include <converter.h>
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+// The converter window. Its controls come from tform1.ui; the length, the box read last and its
+// caret live in the engine's Converter, which the window drives through its eight boxes.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate(QObject *Sender);
+    void OKBtnClick(QObject *Sender);
+    void ClearBtnClick(QObject *Sender);
+    void CalculateBtnClick(QObject *Sender);
+    // One handler serves all four entry boxes: the focus left `Sender` for another control.
+    void FromYardsExit(QObject *Sender);
+    // One handler serves all four entry boxes: Enter calculates; Key becomes 0 when it did.
+    void FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void FormClose(QObject *Sender);
+
+    // The length and the box the next calculation reads, for inspection.
+    const engine::Converter &state() const { return converter; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Calculate();
+
+private:
+    void fitToFont();
+    void placeOnScreen();
+    void readDecimalSeparator();
+    void connectClick(QPushButton *button, void (TForm1::*handler)(QObject *));
+    LineEditBox *entryBox(const QObject *object);
+    void recordEntryBox(QObject *Sender);
+
+    QWidget *const page; // holds the controls of the form
+    std::unique_ptr<Ui::TForm1> ui;
+    LineEditBox fromYards;
+    LineEditBox fromInches;
+    LineEditBox fromMetres;
+    LineEditBox fromCentimetres;
+    LineEditBox roundedYards;
+    LineEditBox roundedInches;
+    LineEditBox roundedMetres;
+    LineEditBox roundedcm;
+    const std::array<LineEditBox *, 4> entryBoxes;
+    engine::Converter converter;
+};
