@@ -1,3 +1,6 @@
+#include "application_help.h"
+#include "help_viewer.h"
+
 #include <tform1.h>
 
 #include <QApplication>
@@ -10,7 +13,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pellowind.png")));
 
-    TForm1 Form1;
+    // The viewer makes its window only when help is first asked for, so start-up pays nothing.
+    HelpViewer helpViewer;
+    ApplicationHelp help(
+        [&helpViewer](QWidget *window, const QString &fileName, unsigned command, quintptr data) {
+            return helpViewer.request(window, fileName, command, data);
+        });
+
+    TForm1 Form1(nullptr, &help);
     Form1.setObjectName(QStringLiteral("Form1"));
     Form1.show();
     // Where no window manager activates a new window, the focus would not reach FromYards.

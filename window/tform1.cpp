@@ -52,7 +52,7 @@ bool focusStaysInWindow(const QFocusEvent *event, const QWidget *box)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
     : QWidget(parent)
     , page(new QWidget)
     , ui(setUpUi(this, page))
@@ -67,6 +67,7 @@ TForm1::TForm1(QWidget *parent)
     , entryBoxes { &fromYards, &fromInches, &fromMetres, &fromCentimetres }
     , converter({ fromYards, fromInches, fromMetres, fromCentimetres, roundedYards, roundedInches,
           roundedMetres, roundedcm })
+    , help(applicationHelp)
 {
     // A resizable frame with a system menu and a minimise button, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -80,6 +81,15 @@ TForm1::TForm1(QWidget *parent)
     connectClick(ui->OKBtn, &TForm1::OKBtnClick);
     connectClick(ui->ClearBtn, &TForm1::ClearBtnClick);
     connectClick(ui->CalculateBtn, &TForm1::CalculateBtnClick);
+    connectClick(ui->HelpBtn, &TForm1::HelpBtnClick);
+    // F1 from any control asks for the window's topic: no control has a help context of its own.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        guarded([this] {
+            if (help)
+                help->helpCommand(this, HelpContext, helpContext);
+        });
+    });
     // Focus leaving an entry box and Enter in it have no signals; the filter reads both before
     // the box itself sees them (QLineEdit drops its selection on FocusOut).
     for (LineEditBox *box : entryBoxes)
@@ -102,6 +112,8 @@ void TForm1::FormCreate(QObject *Sender)
 {
     Q_UNUSED(Sender);
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    if (help)
+        help->setProgramHelpFile();
 }
 
 void TForm1::OKBtnClick(QObject *Sender)
@@ -138,10 +150,19 @@ void TForm1::FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers 
     Key = 0;
 }
 
+void TForm1::HelpBtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    if (help)
+        help->helpCommand(this, HelpContents, 0);
+}
+
 void TForm1::FormClose(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    // The window holds nothing outside itself that would need releasing before it closes.
+    // The help window lives apart from this one; closing the converter closes it too.
+    if (help)
+        help->helpCommand(this, HelpQuit, 0);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help_requests.h"
 #include "line_edit_box.h"
 
 #include <converter.h>
@@ -16,13 +17,14 @@ class TForm1;
 }
 
 // The converter window. Its controls come from tform1.ui; the length, the box read last and its
-// caret live in the engine's Converter, which the window drives through its eight boxes.
+// caret live in the engine's Converter, which the window drives through its eight boxes. Help goes
+// through the application's help, when the program gives the window one.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr, HelpRequests *applicationHelp = nullptr);
     ~TForm1() override;
 
     void FormCreate(QObject *Sender);
@@ -33,7 +35,11 @@ public:
     void FromYardsExit(QObject *Sender);
     // One handler serves all four entry boxes: Enter calculates; Key becomes 0 when it did.
     void FromInchesKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void HelpBtnClick(QObject *Sender);
     void FormClose(QObject *Sender);
+
+    // The window's help context, which F1 asks for; no control has one of its own.
+    static constexpr quintptr helpContext = 1000;
 
     // The length and the box the next calculation reads, for inspection.
     const engine::Converter &state() const { return converter; }
@@ -66,4 +72,5 @@ private:
     LineEditBox roundedcm;
     const std::array<LineEditBox *, 4> entryBoxes;
     engine::Converter converter;
+    HelpRequests *const help;
 };

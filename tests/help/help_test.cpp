@@ -1,0 +1,357 @@
+#include "application_help.h"
+#include "help_file.h"
+#include "help_file_name.h"
+#include "help_test_support.h"
+#include "help_viewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Run with this argument, the test program prints its own help file name and exits, so a test can
+// start it through a link.
+const char printHelpFileName[] = "--print-help-file-name";
+
+const char sampleHelpFile[] = "<style>p { margin: 2px; }</style>\n"
+                              "<!-- topic contents: Sample Contents -->\n"
+                              "<p>Sample contents page</p>\n"
+                              "<p><a href=\"#1000\">Window</a> <a href=\"#77\">Nowhere</a></p>\n"
+                              "<!-- topic 01000 : Window topic -->\r\n"
+                              "<p>Sample window topic</p>\r\n"
+                              "<!-- topic 2000 -->\n"
+                              "<p>Untitled topic</p>\n";
+
+bool writeFile(const QString &fileName, const QByteArray &text)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void helpFileNameReplacesOnlyTheExtension_data();
+    void helpFileNameReplacesOnlyTheExtension();
+    void programHelpFileNameFollowsLinksToTheProgram();
+
+    void helpCommandHandsEverythingToTheEngine_data();
+    void helpCommandHandsEverythingToTheEngine();
+    void helpCommandDoesNothingWithoutAFileName();
+
+    void topicsAreCutAtMarkerLines();
+
+    void helpWindowIsMadeOnlyWhenAskedFor();
+    void contentsAndContextTopicShowInAWindowOfTheirOwn();
+    void linksLeadToOtherTopics();
+    void quitClosesTheHelpWindow();
+    void troubleWithTheFileIsShownInTheHelpWindow_data();
+    void troubleWithTheFileIsShownInTheHelpWindow();
+
+    void realHelpFileHasEveryTopicItLinksTo();
+
+private:
+    QTemporaryDir dir;
+    QString sample;
+};
+
+void HelpTest::init()
+{
+    QVERIFY(dir.isValid());
+    sample = dir.filePath(QStringLiteral("sample.hlp"));
+    QVERIFY(writeFile(sample, sampleHelpFile));
+}
+
+void HelpTest::helpFileNameReplacesOnlyTheExtension_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("no extension") << "/opt/pellowind/pellowind"
+                                  << "/opt/pellowind/pellowind.hlp";
+    QTest::newRow("extension replaced") << "/opt/pellowind/pellowind.bin"
+                                        << "/opt/pellowind/pellowind.hlp";
+    QTest::newRow("dotted folder, no extension") << "/home/ann/v1.2/pellowind"
+                                                 << "/home/ann/v1.2/pellowind.hlp";
+    QTest::newRow("dotted folder and extension") << "/home/ann/v1.2/pellowind.exe"
+                                                 << "/home/ann/v1.2/pellowind.hlp";
+    QTest::newRow("only the last extension") << "/opt/pellowind.tar.gz"
+                                             << "/opt/pellowind.tar.hlp";
+    QTest::newRow("trailing dot") << "/opt/pellowind."
+                                  << "/opt/pellowind.hlp";
+    QTest::newRow("hidden file keeps its name") << "/opt/.pellowind"
+                                                << "/opt/.pellowind.hlp";
+    QTest::newRow("name with spaces") << "/opt/My Tools/pellowind 2"
+                                      << "/opt/My Tools/pellowind 2.hlp";
+}
+
+void HelpTest::helpFileNameReplacesOnlyTheExtension()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, help);
+    QCOMPARE(helpFileNameFor(program), help);
+}
+
+void HelpTest::programHelpFileNameFollowsLinksToTheProgram()
+{
+    // Started through a link in another folder, the program still names the help file beside
+    // itself, not beside the link.
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString link = dir.filePath(QStringLiteral("linked.tool"));
+    QVERIFY(QFile::link(program, link));
+
+    QProcess process;
+    process.start(link, { QString::fromLatin1(printHelpFileName) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    QCOMPARE(printed, helpFileNameFor(QFileInfo(program).canonicalFilePath()));
+    QCOMPARE(printed, QFileInfo(program).canonicalPath() + QStringLiteral("/help_test.hlp"));
+}
+
+void HelpTest::helpCommandHandsEverythingToTheEngine_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<quintptr>("data");
+    QTest::newRow("contents") << unsigned(HelpContents) << quintptr(0);
+    QTest::newRow("context 1000") << unsigned(HelpContext) << quintptr(1000);
+    QTest::newRow("quit") << unsigned(HelpQuit) << quintptr(0);
+}
+
+void HelpTest::helpCommandHandsEverythingToTheEngine()
+{
+    QFETCH(unsigned, command);
+    QFETCH(quintptr, data);
+    std::vector<Request> requests;
+    // The engine's answer is false: the operation must not act on it.
+    ApplicationHelp help([&](QWidget *window, const QString &fileName, unsigned c, quintptr d) {
+        requests.push_back({ window, fileName, c, d });
+        return false;
+    });
+    help.setHelpFile(QStringLiteral("/opt/pellowind/pellowind.hlp"));
+    QWidget window;
+
+    help.helpCommand(&window, command, data);
+    help.helpCommand(&window, command, data);
+
+    QCOMPARE(requests.size(), std::size_t(2));
+    for (const Request &request : requests) {
+        QCOMPARE(request.window, &window);
+        QCOMPARE(request.fileName, QStringLiteral("/opt/pellowind/pellowind.hlp"));
+        QCOMPARE(request.command, command);
+        QCOMPARE(request.data, data);
+    }
+}
+
+void HelpTest::helpCommandDoesNothingWithoutAFileName()
+{
+    int calls = 0;
+    ApplicationHelp help([&](QWidget *, const QString &, unsigned, quintptr) {
+        ++calls;
+        return true;
+    });
+    help.helpCommand(nullptr, HelpContents, 0);
+    help.setHelpFile(QStringLiteral("/opt/pellowind/pellowind.hlp"));
+    help.setHelpFile(QString());
+    help.helpCommand(nullptr, HelpContext, 1000);
+    QCOMPARE(calls, 0);
+}
+
+void HelpTest::topicsAreCutAtMarkerLines()
+{
+    const HelpDocument document = readHelpFile(sample);
+    QCOMPARE(document.error, QString());
+    QCOMPARE(document.topics.keys().size(), 3);
+
+    const HelpTopic contents = document.topics.value(QStringLiteral("contents"));
+    QCOMPARE(contents.title, QStringLiteral("Sample Contents"));
+    QVERIFY(contents.html.startsWith(QStringLiteral("<style>p { margin: 2px; }</style>\n<p>")));
+    QVERIFY(contents.html.contains(QStringLiteral("Sample contents page")));
+    QVERIFY(!contents.html.contains(QStringLiteral("Sample window topic")));
+
+    // "01000" is context 1000; the line ends in CR LF.
+    const HelpTopic window = document.topics.value(QStringLiteral("1000"));
+    QCOMPARE(window.title, QStringLiteral("Window topic"));
+    QCOMPARE(window.html,
+        QStringLiteral("<style>p { margin: 2px; }</style>\n"
+                       "<p>Sample window topic</p>\r\n"));
+
+    const HelpTopic untitled = document.topics.value(QStringLiteral("2000"));
+    QCOMPARE(untitled.title, QString());
+    QVERIFY(untitled.html.endsWith(QStringLiteral("<p>Untitled topic</p>\n")));
+}
+
+void HelpTest::helpWindowIsMadeOnlyWhenAskedFor()
+{
+    HelpViewer viewer;
+    QCOMPARE(viewer.helpWindow(), nullptr);
+    QVERIFY(viewer.request(nullptr, sample, HelpQuit, 0));
+    QCOMPARE(viewer.helpWindow(), nullptr);
+    QVERIFY(!viewer.request(nullptr, sample, 99, 0));
+    QCOMPARE(viewer.helpWindow(), nullptr);
+    QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
+    QVERIFY(viewer.helpWindow() != nullptr);
+}
+
+void HelpTest::contentsAndContextTopicShowInAWindowOfTheirOwn()
+{
+    HelpViewer viewer;
+    QPointer<QTextBrowser> help;
+    {
+        QWidget converter;
+        converter.show();
+        QVERIFY(viewer.request(&converter, sample, HelpContents, 0));
+        help = viewer.helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->parentWidget(), nullptr);
+        QVERIFY(!help->isModal());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Sample Contents"));
+        QVERIFY(help->toPlainText().contains(QStringLiteral("Sample contents page")));
+
+        QVERIFY(viewer.request(&converter, sample, HelpContext, 1000));
+        QCOMPARE(viewer.helpWindow(), help.data());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Window topic"));
+        QCOMPARE(help->toPlainText().trimmed(), QStringLiteral("Sample window topic"));
+    }
+    // The converter window is gone; the help window lives on until quit.
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+}
+
+void HelpTest::linksLeadToOtherTopics()
+{
+    HelpViewer viewer;
+    QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
+    QTextBrowser *help = viewer.helpWindow();
+
+    emit help->anchorClicked(QUrl(QStringLiteral("#1000")));
+    QCOMPARE(help->toPlainText().trimmed(), QStringLiteral("Sample window topic"));
+
+    emit help->anchorClicked(QUrl(QStringLiteral("#77")));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("no topic for help context 77")));
+}
+
+void HelpTest::quitClosesTheHelpWindow()
+{
+    HelpViewer viewer;
+    QVERIFY(viewer.request(nullptr, sample, HelpContext, 1000));
+    QPointer<QTextBrowser> help = viewer.helpWindow();
+    QVERIFY(help && help->isVisible());
+
+    QVERIFY(viewer.request(nullptr, sample, HelpQuit, 0));
+    QVERIFY(!help);
+    QCOMPARE(viewer.helpWindow(), nullptr);
+
+    // A later request opens a fresh window.
+    QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
+    QVERIFY(viewer.helpWindow() && viewer.helpWindow()->isVisible());
+}
+
+void HelpTest::troubleWithTheFileIsShownInTheHelpWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<quintptr>("data");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("missing file") << "missing.hlp" << QByteArray() << unsigned(HelpContents)
+                                  << quintptr(0) << "was not found";
+    QTest::newRow("folder in its place")
+        << "folder.hlp" << QByteArray("<dir>") << unsigned(HelpContext) << quintptr(1000)
+        << "is a folder, not a file";
+    QTest::newRow("unknown topic")
+        << "sample.hlp" << QByteArray(sampleHelpFile) << unsigned(HelpContext) << quintptr(4242)
+        << "has no topic for help context 4242";
+    QTest::newRow("no contents page")
+        << "topics.hlp" << QByteArray("<!-- topic 1000 -->\nx\n") << unsigned(HelpContents)
+        << quintptr(0) << "has no contents page";
+    QTest::newRow("not a help file")
+        << "plain.hlp" << QByteArray("Just some text.\n") << unsigned(HelpContext) << quintptr(1000)
+        << "contains no help topics";
+}
+
+void HelpTest::troubleWithTheFileIsShownInTheHelpWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(unsigned, command);
+    QFETCH(quintptr, data);
+    QFETCH(QString, says);
+
+    const QString fileName = dir.filePath(name);
+    if (content == "<dir>")
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (!content.isNull())
+        QVERIFY(writeFile(fileName, content));
+
+    HelpViewer viewer;
+    QVERIFY(viewer.request(nullptr, fileName, command, data));
+    QTextBrowser *help = viewer.helpWindow();
+    QVERIFY(help && help->isVisible());
+    const QString text = help->toPlainText();
+    QVERIFY2(text.contains(u'"' + fileName + u'"'), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY(!messageBoxShown());
+}
+
+void HelpTest::realHelpFileHasEveryTopicItLinksTo()
+{
+    const QString fileName = QStringLiteral(PELLOWIND_HELP_FILE);
+    const HelpDocument document = readHelpFile(fileName);
+    QCOMPARE(document.error, QString());
+    QVERIFY(document.topics.contains(contentsTopicKey));
+    QVERIFY(document.topics.contains(contextTopicKey(1000)));
+
+    static const QRegularExpression link(QStringLiteral(R"re(href="#([^"]*)")re"));
+    static const QRegularExpression image(QStringLiteral(R"re(<img[^>]*src="([^"]*)")re"));
+    for (const HelpTopic &topic : document.topics) {
+        QVERIFY2(!topic.title.isEmpty(), qPrintable(topic.html.left(300)));
+        for (auto match = link.globalMatch(topic.html); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            QVERIFY2(document.topics.contains(target), qPrintable(topic.title + ": #" + target));
+        }
+        for (auto match = image.globalMatch(topic.html); match.hasNext();) {
+            const QString picture = match.next().captured(1);
+            QVERIFY2(QFileInfo::exists(QFileInfo(fileName).dir().filePath(picture)),
+                qPrintable(picture));
+        }
+    }
+
+    HelpViewer viewer;
+    QVERIFY(viewer.request(nullptr, fileName, HelpContext, 1000));
+    QCOMPARE(viewer.helpWindow()->windowTitle(), QStringLiteral("The converter window"));
+    QVERIFY(viewer.helpWindow()->toPlainText().contains(QStringLiteral("rounded up")));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], printHelpFileName) == 0) {
+        QCoreApplication app(argc, argv);
+        std::puts(programHelpFileName().toLocal8Bit().constData());
+        return 0;
+    }
+    QApplication app(argc, argv);
+    HelpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "help_test.moc"

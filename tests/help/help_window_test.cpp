@@ -1,0 +1,205 @@
+#include "application_help.h"
+#include "help_file_name.h"
+#include "help_test_support.h"
+#include "help_viewer.h"
+
+#include <tform1.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+#include <vector>
+
+// The converter window's help requests, as they reach the help engine through the application's
+// help operation.
+class HelpWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void creationStoresTheProgramHelpFile();
+    void requestsReachTheEngine_data();
+    void requestsReachTheEngine();
+    void missingHelpFileLeavesTheConverterWorking();
+    void realHelpFileFromTheWindow();
+
+private:
+    void showForm(HelpRequests *applicationHelp);
+    void useRealViewer();
+
+    std::vector<Request> requests;
+    std::unique_ptr<HelpViewer> viewer;
+    std::unique_ptr<ApplicationHelp> help;
+    std::unique_ptr<TForm1> form;
+};
+
+void HelpWindowTest::initTestCase()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
+}
+
+void HelpWindowTest::init()
+{
+    requests.clear();
+    help = std::make_unique<ApplicationHelp>(
+        [this](QWidget *window, const QString &fileName, unsigned command, quintptr data) {
+            requests.push_back({ window, fileName, command, data });
+            return true;
+        });
+    showForm(help.get());
+}
+
+void HelpWindowTest::showForm(HelpRequests *applicationHelp)
+{
+    form = std::make_unique<TForm1>(nullptr, applicationHelp);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+// A fresh window with the application's help wired as the program wires it: requests go to the
+// real viewer.
+void HelpWindowTest::useRealViewer()
+{
+    form.reset();
+    viewer = std::make_unique<HelpViewer>();
+    help = std::make_unique<ApplicationHelp>(
+        [this](QWidget *window, const QString &fileName, unsigned command, quintptr data) {
+            return viewer->request(window, fileName, command, data);
+        });
+    showForm(help.get());
+}
+
+void HelpWindowTest::cleanup()
+{
+    form.reset();
+    help.reset();
+    viewer.reset();
+}
+
+void HelpWindowTest::creationStoresTheProgramHelpFile()
+{
+    QCOMPARE(help->helpFile(), programHelpFileName());
+    QVERIFY(help->helpFile().endsWith(QStringLiteral("/help_window_test.hlp")));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Pellowind"));
+    // Creating the window asks for no help.
+    QCOMPARE(requests.size(), std::size_t(0));
+}
+
+void HelpWindowTest::requestsReachTheEngine_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has the focus, or "" to leave it
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<quintptr>("data");
+
+    const auto row = [](const char *name, const char *focus, const char *action, unsigned command,
+                         quintptr data) {
+        QTest::newRow(name) << QString::fromLatin1(focus) << QString::fromLatin1(action) << command
+                            << data;
+    };
+    row("Help button", "", "click HelpBtn", HelpContents, 0);
+    row("Enter on the Help button", "HelpBtn", "Enter", HelpContents, 0);
+    row("F1 in an entry box", "FromMetres", "F1", HelpContext, 1000);
+    row("F1 in a read-only box", "Roundedcm", "F1", HelpContext, 1000);
+    row("F1 on a button", "ClearBtn", "F1", HelpContext, 1000);
+    row("closing by Done", "", "click OKBtn", HelpQuit, 0);
+    row("closing by Esc", "FromInches", "Esc", HelpQuit, 0);
+    row("closing by the close box", "", "close", HelpQuit, 0);
+}
+
+void HelpWindowTest::requestsReachTheEngine()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, action);
+    QFETCH(unsigned, command);
+    QFETCH(quintptr, data);
+
+    if (!focus.isEmpty()) {
+        auto *control = form->findChild<QWidget *>(focus);
+        QVERIFY(control);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+    }
+    if (action.startsWith(QStringLiteral("click "))) {
+        auto *button = form->findChild<QPushButton *>(action.mid(6));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (action == QStringLiteral("Enter")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (action == QStringLiteral("F1")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    } else if (action == QStringLiteral("Esc")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QVERIFY(form->close());
+    }
+
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests[0].window, form.get());
+    QCOMPARE(requests[0].fileName, programHelpFileName());
+    QCOMPARE(requests[0].command, command);
+    QCOMPARE(requests[0].data, data);
+}
+
+void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
+{
+    // The real engine, with the test program's own help file, which does not exist.
+    useRealViewer();
+    QVERIFY(!QFileInfo::exists(help->helpFile()));
+
+    auto *fromYards = form->findChild<QLineEdit *>(QStringLiteral("FromYards"));
+    QTest::keyClick(fromYards, Qt::Key_F1);
+    QTextBrowser *helpWindow = viewer->helpWindow();
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    QVERIFY(helpWindow->toPlainText().contains(u'"' + help->helpFile() + u'"'));
+    QVERIFY(helpWindow->toPlainText().contains(QStringLiteral("was not found")));
+    QVERIFY(!messageBoxShown());
+
+    // Back in the converter, it converts as before.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), fromYards);
+    QTest::keyClicks(fromYards, QStringLiteral("2 3/4"));
+    QTest::keyClick(fromYards, Qt::Key_Return);
+    QCOMPARE(
+        form->findChild<QLineEdit *>(QStringLiteral("FromInches"))->text(), QStringLiteral("99"));
+    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("RoundedMetres"))->text(),
+        QStringLiteral("2.6"));
+    QVERIFY(!messageBoxShown());
+
+    QVERIFY(form->close());
+    QCOMPARE(viewer->helpWindow(), nullptr);
+}
+
+void HelpWindowTest::realHelpFileFromTheWindow()
+{
+    useRealViewer();
+    help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
+    QPointer<QTextBrowser> helpWindow = viewer->helpWindow();
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help contents"));
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->findChild<QWidget *>(QStringLiteral("RoundedYards")), Qt::Key_F1);
+    QCOMPARE(viewer->helpWindow(), helpWindow.data());
+    QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
+
+    QVERIFY(form->close());
+    QVERIFY(!helpWindow);
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
