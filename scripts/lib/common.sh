@@ -67,6 +67,7 @@ run_fuzzers() {
         local name=${target%_fuzz}
         mkdir -p "$FUZZ_BUILD/corpus/$name"
         "$FUZZ_BUILD/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+            -dict="$PROJECT_ROOT/fuzz/length.dict" \
             -artifact_prefix="$FUZZ_BUILD/findings/$name-" \
             "$FUZZ_BUILD/corpus/$name" "$PROJECT_ROOT/fuzz/corpus/$name" \
             >"$FUZZ_BUILD/$name.log" 2>&1 &
