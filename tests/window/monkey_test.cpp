@@ -273,12 +273,21 @@ QString MonkeyTest::act()
         return "type \"" + text + "\"";
     }
     if (roll < 42) {
+        // A paste brings what no key types: tabs and line breaks, or thousands of characters.
+        const QString controls = QStringLiteral("\t\r\n");
         QString text;
-        const int length = random.bounded(1000, 20000);
-        for (int i = 0; i < length; ++i)
-            text += alphabet[random.bounded(random.bounded(4) ? 10 : alphabet.size())];
+        if (random.bounded(2)) {
+            const int length = random.bounded(1000, 20000);
+            for (int i = 0; i < length; ++i) {
+                const qsizetype pick = random.bounded(random.bounded(4) ? 10 : alphabet.size() + 3);
+                text += pick < alphabet.size() ? alphabet[pick] : controls[pick - alphabet.size()];
+            }
+        } else {
+            text = randomText();
+            text.insert(random.bounded(text.size() + 1), controls[random.bounded(3)]);
+        }
         paste(focus, text);
-        return QString("paste %1 characters").arg(length);
+        return QString("paste %1 characters: \"%2\"").arg(text.size()).arg(text.left(60));
     }
     if (roll < 62) {
         static const Qt::KeyboardModifiers modifiers[] = { Qt::NoModifier, Qt::NoModifier,
