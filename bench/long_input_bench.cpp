@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -133,8 +134,10 @@ void readLongText(benchmark::State &state, const LongText *longText)
 
 const bool registered = [] {
     for (const LongText &longText : longTexts) {
-        benchmark::RegisterBenchmark(
-            (std::string("BM_ReadLongText/") + longText.shape).c_str(), readLongText, &longText)
+        // "BM_ReadLongText/whole-digits/1000000": no spaces, so the names filter easily.
+        std::string name = std::string("BM_ReadLongText/") + longText.shape;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        benchmark::RegisterBenchmark(name.c_str(), readLongText, &longText)
             ->RangeMultiplier(10)
             ->Range(10'000, 1'000'000)
             ->Unit(benchmark::kMicrosecond)
