@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     // The title names the window, its task-bar entry and the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pellowind.png")));
+    // Ties the window to its desktop entry, so a desktop shows the entry's name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLOWIND_APP_ID));
 
     // The viewer makes its window only when help is first asked for, so start-up pays nothing.
     HelpViewer helpViewer;

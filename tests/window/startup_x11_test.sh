@@ -8,22 +8,6 @@ source "$(dirname "$0")/x11_session.sh"
 enter_x_session "$0" "$@"
 program=$1
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# wait_for SECONDS COMMAND...: retries COMMAND every tenth of a second.
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # Starts the program and sets `pid` and `window` (its top-level X window).
 start_program() {
     "$program" 2>/dev/null &

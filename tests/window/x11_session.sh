@@ -1,5 +1,21 @@
 # Sourced by the tests that need a real X server.
 
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# wait_for SECONDS COMMAND...: retries COMMAND every tenth of a second.
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
 # enter_x_session "$0" "$@": re-runs the calling script inside its own Xvfb and session bus (the
 # bus for xfwm4's settings), once. -noreset: the server would otherwise reset, refusing
 # connections for a moment, whenever its last client goes, as it does between runs.
