@@ -10,6 +10,7 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # real window manager.
 # Packaging: dpkg-shlibdeps for the package's dependencies, and the validators of the desktop entry
 # and the AppStream data.
+# Fuzzing: clang with libFuzzer and its sanitizer runtimes.
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -18,6 +19,7 @@ PACKAGES=(
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
     dpkg-dev file desktop-file-utils appstream
+    clang-14 libclang-rt-14-dev
 )
 
 ensure_packages() {
@@ -39,4 +41,50 @@ build() {
     shift
     cmake -S "$PROJECT_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Sanitized runs stop at the first report of any kind, leaks included, and fail.
+sanitizer_environment() {
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+}
+
+FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
+FUZZERS=(read_measurement_fuzz calculate_fuzz)
+
+# The fuzz targets, built with clang (the rest of the project stays with g++).
+build_fuzzers() {
+    cmake -S "$PROJECT_ROOT" -B "$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DPELLOWIND_FUZZ=ON >/dev/null
+    cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
+}
+
+# run_fuzzers SECONDS: every target at once, one per core, each for SECONDS. New inputs go to
+# build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
+# build-fuzz/findings/. Fails when any target finds something.
+run_fuzzers() {
+    local seconds=$1 target failed=0
+    local -A pids
+    mkdir -p "$FUZZ_BUILD/findings"
+    for target in "${FUZZERS[@]}"; do
+        local name=${target%_fuzz}
+        mkdir -p "$FUZZ_BUILD/corpus/$name"
+        "$FUZZ_BUILD/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+            -dict="$PROJECT_ROOT/fuzz/length.dict" \
+            -artifact_prefix="$FUZZ_BUILD/findings/$name-" \
+            "$FUZZ_BUILD/corpus/$name" "$PROJECT_ROOT/fuzz/corpus/$name" \
+            >"$FUZZ_BUILD/$name.log" 2>&1 &
+        pids[$target]=$!
+    done
+    for target in "${FUZZERS[@]}"; do
+        local name=${target%_fuzz}
+        if wait "${pids[$target]}"; then
+            echo "$target: $(grep -E '^Done [0-9]+ runs' "$FUZZ_BUILD/$name.log"), nothing found"
+        else
+            failed=1
+            echo "$target FOUND A FAULT; log: $FUZZ_BUILD/$name.log"
+            grep -E 'Broken:|ERROR:|runtime error|Test unit written' "$FUZZ_BUILD/$name.log" || true
+        fi
+    done
+    return $failed
 }

@@ -3,6 +3,7 @@
 #include "box.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace testing_support {
@@ -82,6 +83,15 @@ public:
 
     FakeBox *all[8] = { &FromYards, &FromInches, &FromMetres, &FromCentimetres, &RoundedYards,
         &RoundedInches, &RoundedMetres, &Roundedcm };
+
+    // The eight texts, in the order of `all`.
+    std::array<std::string, 8> texts() const
+    {
+        std::array<std::string, 8> result;
+        for (std::size_t i = 0; i < 8; ++i)
+            result[i] = all[i]->text();
+        return result;
+    }
 };
 
 inline void FakeBox::giveFocus()
