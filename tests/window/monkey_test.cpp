@@ -7,6 +7,7 @@
 // seed, the action and the actions before it.
 
 #include "fake_box.h"
+#include "form_controls.h"
 
 #include <ansi_text.h>
 #include <engine.h>
@@ -29,8 +30,7 @@
 
 namespace {
 
-const char *const boxNames[] = { "FromYards", "FromInches", "FromMetres", "FromCentimetres",
-    "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm" };
+using form_controls::boxNames;
 // Done is left out: it ends the program.
 const char *const buttonNames[] = { "CalculateBtn", "ClearBtn", "HelpBtn" };
 
@@ -138,27 +138,15 @@ void MonkeyTest::cleanupTestCase()
 
 QLineEdit *MonkeyTest::box(int index) const
 {
-    auto *edit = form->findChild<QLineEdit *>(boxNames[index]);
-    if (!edit)
-        qFatal("no box named %s", boxNames[index]);
-    return edit;
+    return form_controls::box(form.get(), boxNames[index]);
 }
 
 QPushButton *MonkeyTest::button(const char *name) const
 {
-    auto *pushButton = form->findChild<QPushButton *>(name);
-    if (!pushButton)
-        qFatal("no button named %s", name);
-    return pushButton;
+    return form_controls::button(form.get(), name);
 }
 
-QStringList MonkeyTest::texts() const
-{
-    QStringList all;
-    for (int i = 0; i < 8; ++i)
-        all << box(i)->text();
-    return all;
-}
+QStringList MonkeyTest::texts() const { return form_controls::texts(form.get()); }
 
 int MonkeyTest::entryIndexOf(const QWidget *widget) const
 {

@@ -1,3 +1,5 @@
+#include "form_controls.h"
+
 #include <error_display.h>
 #include <tform1.h>
 
@@ -60,8 +62,7 @@ private:
 
 namespace {
 
-const char *const boxNames[] = { "FromYards", "FromInches", "FromMetres", "FromCentimetres",
-    "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm" };
+using form_controls::boxNames;
 
 // What "2 3/4" yards fills in, in the order of boxNames.
 const QStringList twoAndThreeQuarterYards { "2 3/4", "99", "2.5146099", "251.46099", "2 3/4", "99 ",
@@ -102,27 +103,15 @@ void TForm1EventsTest::cleanup()
 
 QLineEdit *TForm1EventsTest::box(const char *name) const
 {
-    auto *edit = form->findChild<QLineEdit *>(name);
-    if (!edit)
-        qFatal("no box named %s", name);
-    return edit;
+    return form_controls::box(form.get(), name);
 }
 
 QPushButton *TForm1EventsTest::button(const char *name) const
 {
-    auto *pushButton = form->findChild<QPushButton *>(name);
-    if (!pushButton)
-        qFatal("no button named %s", name);
-    return pushButton;
+    return form_controls::button(form.get(), name);
 }
 
-QStringList TForm1EventsTest::texts() const
-{
-    QStringList all;
-    for (const char *name : boxNames)
-        all << box(name)->text();
-    return all;
-}
+QStringList TForm1EventsTest::texts() const { return form_controls::texts(form.get()); }
 
 QLineEdit *TForm1EventsTest::clickInto(const char *name) const
 {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+// The converter window's controls, found by their component names.
+namespace form_controls {
+
+// The eight boxes, entry boxes first, each row's unit in the same order.
+inline const char *const boxNames[] = { "FromYards", "FromInches", "FromMetres", "FromCentimetres",
+    "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm" };
+
+inline QLineEdit *box(const QWidget *form, const char *name)
+{
+    auto *edit = form->findChild<QLineEdit *>(name);
+    if (!edit)
+        qFatal("no box named %s", name);
+    return edit;
+}
+
+inline QPushButton *button(const QWidget *form, const char *name)
+{
+    auto *pushButton = form->findChild<QPushButton *>(name);
+    if (!pushButton)
+        qFatal("no button named %s", name);
+    return pushButton;
+}
+
+// The texts of the eight boxes, in the order of boxNames.
+inline QStringList texts(const QWidget *form)
+{
+    QStringList all;
+    for (const char *name : boxNames)
+        all << box(form, name)->text();
+    return all;
+}
+
+} // namespace form_controls
