@@ -1,6 +1,6 @@
 #pragma once
 
-#include <help_requests.h>
+#include <window/help_requests.h>
 
 #include <QString>
 

@@ -7,7 +7,8 @@
 // stay as they are.
 //   "/opt/pellowind/bin/pellowind"     → "/opt/pellowind/bin/pellowind.hlp"
 //   "/opt/pellowind/bin/pellowind.bin" → "/opt/pellowind/bin/pellowind.hlp"
-//   "/home/ann/v1.2/pellowind"         → "/home/ann/v1.2/pellowind.hlp" (a dot in a folder is no extension)
+//   "/home/ann/v1.2/pellowind"         → "/home/ann/v1.2/pellowind.hlp"
+//                                        (a dot in a folder is no extension)
 QString helpFileNameFor(const QString &programFileName);
 
 // The help file name of the running program: its own full file name, as the system reports it

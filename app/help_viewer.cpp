@@ -1,7 +1,7 @@
 #include "help_viewer.h"
 
-#include <help_requests.h>
 #include "help_file.h"
+#include <window/help_requests.h>
 
 #include <QFileInfo>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "application_help.h"
 #include "help_viewer.h"
 
-#include <tform1.h>
+#include <window/tform1.h>
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "decimal_digits.h"
-#include "engine.h"
-#include "fake_box.h"
+#include <engine/decimal_digits.h>
+#include <engine/engine.h>
+#include <support/fake_box.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading texts of 10^4 to 10^6 bytes, of every shape a paste could have: the time must grow
 // linearly with the length (the BigO line of each family), and each ends in a length or an error.
 
-#include "engine.h"
-#include "fake_box.h"
+#include <engine/engine.h>
+#include <support/fake_box.h>
 
 #include <benchmark/benchmark.h>
 

@@ -25,7 +25,10 @@ struct ConverterBoxes
 class Converter
 {
 public:
-    explicit Converter(const ConverterBoxes &boxes) : boxes(boxes) { }
+    explicit Converter(const ConverterBoxes &boxes)
+        : boxes(boxes)
+    {
+    }
 
     // Current length, in yards and in metres; both describe the same length after a successful
     // Calculate.

@@ -24,8 +24,8 @@ namespace {
         return powers;
     }();
 
-    // The binary exponents of the exact range: from 2^-33 (about 1.2e-10, scaled by at most 10^27) to
-    // below 2^59 (about 5.7e17, never scaled down).
+    // The binary exponents of the exact range: from 2^-33 (about 1.2e-10, scaled by at most
+    // 10^27) to below 2^59 (about 5.7e17, never scaled down).
     constexpr int MinExactExponent = -33;
     constexpr int MaxExactExponent = 58;
 
@@ -59,7 +59,8 @@ namespace {
     {
         const UInt128 product =
             static_cast<UInt128>(u.significand) * powersOfFive[static_cast<std::size_t>(scale)];
-        // Within the exact range the binary exponent of the product stays negative: 5 <= shift <= 70.
+        // Within the exact range the binary exponent of the product stays negative:
+        // 5 <= shift <= 70.
         const int shift = 63 - u.exponent - scale;
         const UInt128 one = 1;
         return { static_cast<std::uint64_t>(product >> shift), product & ((one << shift) - 1),

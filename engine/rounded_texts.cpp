@@ -34,8 +34,8 @@ namespace {
         { 0.875000000000001L, "7/8" },
     };
 
-    // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction alone
-    // below one ("3/8", "" for zero).
+    // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
+    // alone below one ("3/8", "" for zero).
     std::string roundUpToStep(Extended x, std::span<const Step> steps)
     {
         std::int32_t whole = truncToInt32(x);

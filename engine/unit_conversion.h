@@ -10,8 +10,8 @@ inline constexpr Extended InchesPerYard = 36.0L;
 inline constexpr Extended CentimetresPerInch = 2.54001L;
 inline constexpr Extended MetresPerCentimetre = 0.01L;
 inline constexpr Extended CentimetresPerMetre = 100.0L;
-// Nearest to 1/36 and to 1/91.44036 (= 25000/2286009, yards per centimetre); writing them as a division would round
-// twice and can miss the nearest value by one unit in the last place.
+// Nearest to 1/36 and to 1/91.44036 (= 25000/2286009, yards per centimetre); writing them as a
+// division would round twice and can miss the nearest value by one unit in the last place.
 inline constexpr Extended YardsPerInch = 0x1.c71c71c71c71c71cp-6L;
 inline constexpr Extended YardsPerCentimetre = 0x1.665a924b1156af4ep-7L;
 

@@ -7,10 +7,10 @@
 // Any other action byte stands for one of these. Every calculation is checked; earlier steps
 // give it any previous state.
 
-#include "engine.h"
-#include "fake_box.h"
 #include "fuzz_checks.h"
-#include "text_formats.h"
+#include <engine/engine.h>
+#include <support/fake_box.h>
+#include <support/text_formats.h>
 
 #include <algorithm>
 #include <array>

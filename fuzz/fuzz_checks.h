@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors.h"
+#include <engine/errors.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reads any bytes as a typed length: the first byte picks the separator, the rest is the text.
 
-#include "engine.h"
-#include "fake_box.h"
 #include "fuzz_checks.h"
+#include <engine/engine.h>
+#include <support/fake_box.h>
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "help_requests.h"
 #include "line_edit_box.h"
 
-#include <converter.h>
+#include <engine/converter.h>
 
 #include <QWidget>
 

@@ -11,6 +11,7 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Packaging: dpkg-shlibdeps for the package's dependencies, and the validators of the desktop entry
 # and the AppStream data.
 # Fuzzing: clang with libFuzzer and its sanitizer runtimes.
+# Formatting: the clang-format that scripts/check-format holds the tree to.
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -20,6 +21,7 @@ PACKAGES=(
     libx11-dev
     dpkg-dev file desktop-file-utils appstream
     clang-14 libclang-rt-14-dev
+    clang-format-14
 )
 
 ensure_packages() {

@@ -1,5 +1,5 @@
-#include "decimal_digits.h"
-#include "engine.h"
+#include <engine/decimal_digits.h>
+#include <engine/engine.h>
 
 #include <gtest/gtest.h>
 

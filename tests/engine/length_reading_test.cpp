@@ -1,5 +1,5 @@
-#include "engine.h"
-#include "fake_box.h"
+#include <engine/engine.h>
+#include <support/fake_box.h>
 
 #include <gtest/gtest.h>
 

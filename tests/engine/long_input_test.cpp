@@ -2,8 +2,8 @@
 // gives the box's error like any other text. (How the time grows with the length is shown by the
 // long-text benchmarks, not here.)
 
-#include "engine.h"
-#include "fake_box.h"
+#include <engine/engine.h>
+#include <support/fake_box.h>
 
 #include <gtest/gtest.h>
 

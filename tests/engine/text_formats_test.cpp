@@ -1,7 +1,7 @@
 // The fuzzers trust these checkers to tell a well-formed text from any other; they must accept
 // what the program writes and nothing near it.
 
-#include "text_formats.h"
+#include <support/text_formats.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "application_help.h"
-#include "help_file.h"
-#include "help_file_name.h"
 #include "help_test_support.h"
-#include "help_viewer.h"
+#include <app/application_help.h>
+#include <app/help_file.h>
+#include <app/help_file_name.h>
+#include <app/help_viewer.h>
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "application_help.h"
-#include "help_file_name.h"
 #include "help_test_support.h"
-#include "help_viewer.h"
+#include <app/application_help.h>
+#include <app/help_file_name.h>
+#include <app/help_viewer.h>
 
-#include <tform1.h>
+#include <window/tform1.h>
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include <line_edit_box.h>
+#include <window/line_edit_box.h>
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -6,14 +6,14 @@
 // PELLOWIND_MONKEY_SEED and PELLOWIND_MONKEY_ACTIONS replay or lengthen a run; a failure names the
 // seed, the action and the actions before it.
 
-#include "fake_box.h"
 #include "form_controls.h"
+#include <support/fake_box.h>
 
-#include <ansi_text.h>
-#include <engine.h>
-#include <error_display.h>
-#include <line_edit_box.h>
-#include <tform1.h>
+#include <engine/engine.h>
+#include <window/ansi_text.h>
+#include <window/error_display.h>
+#include <window/line_edit_box.h>
+#include <window/tform1.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
-#include <ansi_text.h>
-#include <decimal_separator.h>
+#include <window/ansi_text.h>
+#include <window/decimal_separator.h>
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "form_controls.h"
 
-#include <error_display.h>
-#include <tform1.h>
+#include <window/error_display.h>
+#include <window/tform1.h>
 
 #include <QApplication>
 #include <QInputMethodEvent>

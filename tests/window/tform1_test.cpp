@@ -1,4 +1,4 @@
-#include <tform1.h>
+#include <window/tform1.h>
 
 #include <QApplication>
 #include <QLabel>
