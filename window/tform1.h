@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_fit.h"
 #include "help_requests.h"
 #include "line_edit_box.h"
 
@@ -60,8 +61,12 @@ private:
     LineEditBox *entryBox(const QObject *object);
     void recordEntryBox(QObject *Sender);
 
+    // Members are made in this order: `ui` makes the controls the boxes stand for, and `converter`
+    // keeps references to the eight boxes, so both must stay declared above the members that use
+    // them.
     QWidget *const page; // holds the controls of the form
     std::unique_ptr<Ui::TForm1> ui;
+    FormFit fit;
     LineEditBox fromYards;
     LineEditBox fromInches;
     LineEditBox fromMetres;
