@@ -2,6 +2,7 @@
 #include <app/application_help.h>
 #include <app/help_file_name.h>
 #include <app/help_viewer.h>
+#include <app/help_window.h>
 
 #include <window/tform1.h>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -31,6 +33,8 @@ private slots:
     void requestsReachTheEngine();
     void missingHelpFileLeavesTheConverterWorking();
     void realHelpFileFromTheWindow();
+    void helpOpensBesideTheConverter();
+    void escClosesOnlyTheHelpWindow();
 
 private:
     void showForm(HelpRequests *applicationHelp);
@@ -159,7 +163,7 @@ void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
 
     auto *fromYards = form->findChild<QLineEdit *>(QStringLiteral("FromYards"));
     QTest::keyClick(fromYards, Qt::Key_F1);
-    QTextBrowser *helpWindow = viewer->helpWindow();
+    HelpWindow *helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     QVERIFY(helpWindow->toPlainText().contains(u'"' + help->helpFile() + u'"'));
     QVERIFY(helpWindow->toPlainText().contains(QStringLiteral("was not found")));
@@ -187,7 +191,7 @@ void HelpWindowTest::realHelpFileFromTheWindow()
     help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
 
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
-    QPointer<QTextBrowser> helpWindow = viewer->helpWindow();
+    QPointer<HelpWindow> helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help contents"));
 
@@ -199,6 +203,47 @@ void HelpWindowTest::realHelpFileFromTheWindow()
 
     QVERIFY(form->close());
     QVERIFY(!helpWindow);
+}
+
+// The converter in the top left corner of the 800 x 600 screen leaves no room at the side, but
+// enough below for a shorter help window.
+void HelpWindowTest::helpOpensBesideTheConverter()
+{
+    useRealViewer();
+    help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+    form->move(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    HelpWindow *helpWindow = viewer->helpWindow();
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(available.contains(helpWindow->frameGeometry()));
+    QVERIFY2(!helpWindow->frameGeometry().intersects(form->frameGeometry()),
+        qPrintable(QStringLiteral("help %1,%2 %3x%4")
+                       .arg(helpWindow->x())
+                       .arg(helpWindow->y())
+                       .arg(helpWindow->width())
+                       .arg(helpWindow->height())));
+    QVERIFY(helpWindow->y() > form->frameGeometry().bottom());
+}
+
+void HelpWindowTest::escClosesOnlyTheHelpWindow()
+{
+    useRealViewer();
+    help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
+    HelpWindow *helpWindow = viewer->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow));
+    QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
+    QVERIFY(!helpWindow->isVisible());
+    QVERIFY(form->isVisible());
+
+    // F1 brings it back, on the window's topic.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(viewer->helpWindow(), helpWindow);
+    QVERIFY(helpWindow->isVisible());
+    QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
 }
 
 QTEST_MAIN(HelpWindowTest)
