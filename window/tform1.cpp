@@ -17,9 +17,6 @@
 
 namespace {
 
-// The form was laid out as a client area of 389 x 273 inside a 397 x 300 frame.
-constexpr QSize designFrameExtra { 397 - 389, 300 - 273 };
-
 // The rounded-up boxes: light grey under any theme, so their text stays black on it.
 void paintRoundedUp(QLineEdit *box)
 {
@@ -259,7 +256,7 @@ void TForm1::placeOnScreen()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize frame = size() + designFrameExtra;
+    const QSize frame = size() + designFrame;
     move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
         area.y() + std::max(0, (area.height() - frame.height()) / 2));
 }

@@ -42,6 +42,10 @@ public:
     // The window's help context, which F1 asks for; no control has one of its own.
     static constexpr quintptr helpContext = 1000;
 
+    // The frame the window is centred with, as the form was designed: 4 px borders and a 19 px
+    // caption around the client area (a real frame is known only once the window is shown).
+    static constexpr QSize designFrame { 8, 27 };
+
     // The length and the box the next calculation reads, for inspection.
     const engine::Converter &state() const { return converter; }
 

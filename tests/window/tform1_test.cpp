@@ -1,4 +1,5 @@
 #include "form_controls.h"
+#include "ui_tform1.h"
 
 #include <window/tform1.h>
 #include <window/whole_values.h>
@@ -104,9 +105,8 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
-    // The frame is taken as 8 x 27 larger than the client area, as the form was designed.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = form->size() + QSize(8, 27);
+    const QSize frame = form->size() + TForm1::designFrame;
     QCOMPARE(form->pos(),
         QPoint(std::max(0, (screen.width() - frame.width()) / 2),
             std::max(0, (screen.height() - frame.height()) / 2)));
@@ -267,7 +267,13 @@ void TForm1Test::calculatedValuesShowWhole()
     QCOMPARE(yards->text(), "0.0833333333333333");
     QVERIFY(showsWhole(yards, yards->text()));
 
-    QCOMPARE(yards->width(), std::max(wholeValueWidth(yards), 121 * yards->height() / 21));
+    // The form as designed, straight from tform1.ui.
+    QWidget designPage;
+    Ui::TForm1 design;
+    design.setupUi(&designPage);
+    const int designWidth =
+        design.FromYards->width() * yards->height() / design.FromYards->height();
+    QCOMPARE(yards->width(), std::max(wholeValueWidth(yards), designWidth));
     for (const char *name : form_controls::boxNames)
         QCOMPARE(child<QLineEdit>(name)->width(), yards->width());
     const QRect done = child<QPushButton>("OKBtn")->geometry();
