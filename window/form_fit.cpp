@@ -99,9 +99,18 @@ QSize FormFit::apply()
     }
     QSize size(scaled(designSize.width()), scaled(designSize.height()));
     const Columns columns = columnsOf(boxes);
+    // Measured once for each font and style the boxes use (they normally share one).
     int needed = 0;
-    for (const QLineEdit *box : boxes)
-        needed = std::max(needed, wholeValueWidth(box));
+    std::vector<std::pair<const QLineEdit *, int>> measured;
+    for (const QLineEdit *box : boxes) {
+        const auto same = std::find_if(measured.begin(), measured.end(), [box](const auto &m) {
+            return m.first->font() == box->font() && m.first->style() == box->style();
+        });
+        const int width = same != measured.end() ? same->second : wholeValueWidth(box);
+        if (same == measured.end())
+            measured.emplace_back(box, width);
+        needed = std::max(needed, width);
+    }
     const int extra = std::max(0, needed - columns.boxWidth);
     if (extra > 0) {
         for (const auto &[control, place] : designPlaces) {
