@@ -21,7 +21,7 @@ struct Columns
     int boxWidth = 0;
     std::vector<int> rightEdges;
 
-    // How far a place at x moves when every box grows by `extra`: once for each column it is right of.
+    // How far a place at x moves when every box grows by `extra`: once per column left of it.
     int shiftAt(int x, int extra) const
     {
         return extra * int(std::count_if(rightEdges.begin(), rightEdges.end(), [x](int edge) {
