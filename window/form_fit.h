@@ -13,9 +13,10 @@ class QWidget;
 // 1. where the text height differs from the design's 13 px, every place and size grows or shrinks
 //    with it;
 // 2. labels take the width of their text (a fallback face is usually wider than the original);
-// 3. the boxes widen until every value the engine writes shows whole. The right-hand column and
-//    whatever stands right of a column's boxes move over by as much; the buttons keep their sizes
-//    and their row keeps its ends, flush with the boxes, sharing the new room between the gaps.
+// 3. the boxes widen until every value the engine writes shows whole (never narrower than
+//    designed). Whatever stands right of a column's boxes moves over by as much, the right-hand
+//    column included. The buttons keep their sizes; their row keeps its left end, its right end
+//    moves with the boxes above it, and the gaps share the room gained.
 class FormFit
 {
 public:
