@@ -224,8 +224,7 @@ void TForm1::recordEntryBox(QObject *Sender)
     Q_ASSERT(box); // the handlers are attached to the entry boxes only
     if (!box)
         return;
-    converter.FLastEdit = box;
-    converter.FCaretPos = box->selectionStart();
+    converter.recordEntry(*box);
 }
 
 // Where the fallback for "MS Sans Serif" has another text height, every place and size grows or
