@@ -1,0 +1,76 @@
+#include "json_writer.h"
+
+#include <array>
+
+namespace {
+
+void appendLineAndInput(std::string &out, long long line, std::string_view input)
+{
+    out += '{';
+    if (line > 0) {
+        out += "\"line\": ";
+        out += std::to_string(line);
+        out += ", ";
+    }
+    out += "\"input\": ";
+    appendJsonString(out, input);
+}
+
+void appendTexts(std::string &out, const std::array<std::string, 4> &texts)
+{
+    out += '{';
+    for (const Unit unit : allUnits) {
+        if (unit != Unit::Yards)
+            out += ", ";
+        appendJsonString(out, unitName(unit));
+        out += ": ";
+        appendJsonString(out, texts[static_cast<std::size_t>(unit)]);
+    }
+    out += '}';
+}
+
+} // namespace
+
+void appendJsonString(std::string &out, std::string_view value)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
+    const ConversionTexts &texts)
+{
+    appendLineAndInput(out, line, input);
+    out += ", \"unit\": ";
+    appendJsonString(out, unitName(unit));
+    out += ", \"exact\": ";
+    appendTexts(out, texts.exact);
+    out += ", \"rounded_up\": ";
+    appendTexts(out, texts.roundedUp);
+    out += "}\n";
+}
+
+void appendJsonError(std::string &out, long long line, std::string_view input,
+    std::string_view message, std::string_view errorClass)
+{
+    appendLineAndInput(out, line, input);
+    out += ", \"error\": ";
+    appendJsonString(out, message);
+    out += ", \"class\": ";
+    appendJsonString(out, errorClass);
+    out += "}\n";
+}
