@@ -38,9 +38,13 @@ bool hasLetter(std::string_view text)
 std::string noUnitMessage(std::string_view line)
 {
     const std::string_view word = lastWord(line);
-    if (hasLetter(word))
-        return "\"" + std::string(word) + "\" is not a unit (yd, in, m, cm)";
-    return "no unit (yd, in, m, cm) after \"" + std::string(line) + "\"";
+    std::string message;
+    if (hasLetter(word)) {
+        message.append("\"").append(word).append("\" is not a unit (yd, in, m, cm)");
+    } else {
+        message.append("no unit (yd, in, m, cm) after \"").append(line).append("\"");
+    }
+    return message;
 }
 
 ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format format)
@@ -72,10 +76,11 @@ bool ConvertSession::convertLine(
             return true;
         }
         for (std::size_t i = 0; i < 4; ++i) {
-            utf8Texts.exact[i] = locale.ansiToUtf8(texts.exact[i]);
-            utf8Texts.roundedUp[i] = locale.ansiToUtf8(texts.roundedUp[i]);
+            locale.ansiToUtf8(texts.exact[i], utf8Texts.exact[i]);
+            locale.ansiToUtf8(texts.roundedUp[i], utf8Texts.roundedUp[i]);
         }
-        appendJsonConversion(out, lineNumber, locale.toUtf8(line), split->unit, utf8Texts);
+        locale.toUtf8(line, utf8Input);
+        appendJsonConversion(out, lineNumber, utf8Input, split->unit, utf8Texts);
         return true;
     } catch (const engine::Exception &error) {
         fail(line, lineNumber, locale.fromAnsi(error.message()), className(error), out, errors);
@@ -96,6 +101,10 @@ void ConvertSession::fail(std::string_view line, long long lineNumber, std::stri
     errors += ": ";
     errors += message;
     errors += '\n';
-    if (format == Format::Json)
-        appendJsonError(out, lineNumber, locale.toUtf8(line), locale.toUtf8(message), errorClass);
+    if (format == Format::Json) {
+        std::string utf8Message;
+        locale.toUtf8(message, utf8Message);
+        locale.toUtf8(line, utf8Input);
+        appendJsonError(out, lineNumber, utf8Input, utf8Message, errorClass);
+    }
 }

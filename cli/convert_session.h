@@ -29,7 +29,9 @@ private:
     LocaleText &locale;
     LengthConversion conversion;
     Format format;
+    // Kept from line to line, so their memory is reused.
     ConversionTexts utf8Texts;
+    std::string utf8Input;
     // Tables after the first are set apart by a blank line.
     long long tablesWritten = 0;
 };

@@ -35,19 +35,24 @@ void appendJsonString(std::string &out, std::string_view value)
 {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\' && byte != 0x7F)
+            continue;
+        // Whole runs of plain characters go in at once: lengths rarely need an escape at all.
+        out.append(value.substr(plain, i - plain));
+        plain = i + 1;
+        if (byte == '"' || byte == '\\') {
             out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
+            out += static_cast<char>(byte);
+        } else {
             out += "\\u00";
             out += hex[byte >> 4];
             out += hex[byte & 0xF];
-        } else {
-            out += c;
         }
     }
+    out.append(value.substr(plain));
     out += '"';
 }
 

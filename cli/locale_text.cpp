@@ -171,24 +171,23 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
     return text;
 }
 
-std::string LocaleText::toUtf8(std::string_view text)
+void LocaleText::toUtf8(std::string_view text, std::string &utf8)
 {
-    if (asciiAsIs && isAscii(text))
-        return std::string(text);
+    if (asciiAsIs && isAscii(text)) {
+        utf8.assign(text);
+        return;
+    }
     bool valid = true;
-    std::string utf8;
+    utf8.clear();
     for (const char32_t c : decode(text, valid))
         appendUtf8(utf8, c);
-    return utf8;
 }
 
-std::string LocaleText::ansiToUtf8(std::string_view ansi) const
+void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8) const
 {
-    std::string utf8;
-    utf8.reserve(ansi.size());
+    utf8.clear();
     for (const char byte : ansi)
         appendUtf8(utf8, ansiCodePoints[static_cast<unsigned char>(byte)]);
-    return utf8;
 }
 
 char LocaleText::decimalSeparator()

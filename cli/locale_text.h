@@ -29,12 +29,13 @@ public:
     // The engine's bytes in the locale's encoding; what it cannot hold becomes '?'.
     std::string fromAnsi(std::string_view ansi);
 
-    // `text` as UTF-8; each byte that is not valid in the locale's encoding becomes U+FFFD.
-    std::string toUtf8(std::string_view text);
+    // `text` as UTF-8 into `utf8` (replacing what it held); each byte that is not valid in the
+    // locale's encoding becomes U+FFFD.
+    void toUtf8(std::string_view text, std::string &utf8);
 
-    // The engine's bytes as UTF-8. The five bytes Windows-1252 leaves undefined stand for the
-    // control characters of the same number, as in the window.
-    std::string ansiToUtf8(std::string_view ansi) const;
+    // The engine's bytes as UTF-8 into `utf8`, as above. The five bytes Windows-1252 leaves
+    // undefined stand for the control characters of the same number, as in the window.
+    void ansiToUtf8(std::string_view ansi, std::string &utf8) const;
 
     // The first character of the locale's decimal point, or '.' when there is none or
     // Windows-1252 cannot hold it: the window's rule.
