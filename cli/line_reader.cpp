@@ -36,7 +36,7 @@ std::optional<std::string_view> LineReader::next()
         if (atEnd)
             return std::nullopt;
         // Keep the unfinished line, at the front, and read more after it.
-        buffer.erase(0, start);
+        std::memmove(buffer.data(), buffer.data() + start, end - start);
         end -= start;
         scanned = end;
         start = 0;

@@ -50,7 +50,7 @@ sanitizer_environment() {
 }
 
 FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
-FUZZERS=(read_measurement_fuzz calculate_fuzz)
+FUZZERS=(read_measurement_fuzz calculate_fuzz convert_line_fuzz)
 
 # The fuzz targets, built with clang (the rest of the project stays with g++).
 build_fuzzers() {
