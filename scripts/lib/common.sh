@@ -8,8 +8,9 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
 # real window manager.
-# Packaging: dpkg-shlibdeps for the package's dependencies, and the validators of the desktop entry
-# and the AppStream data.
+# Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
+# and the AppStream data, and Debian's package checker.
+# pellowind-convert's tests: the locale sources they build a German locale from.
 # Fuzzing: clang with libFuzzer and its sanitizer runtimes.
 PACKAGES=(
     g++ cmake make pkg-config
@@ -18,7 +19,8 @@ PACKAGES=(
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
+    locales
     clang-14 libclang-rt-14-dev
 )
 
