@@ -61,8 +61,8 @@ build_fuzzers() {
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
 }
 
-# run_fuzzers SECONDS: every target at once, each in a process of its own for SECONDS. New inputs go to
-# build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
+# run_fuzzers SECONDS: every target at once, each in a process of its own for SECONDS. New inputs
+# go to build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
 # build-fuzz/findings/. Fails when any target finds something.
 run_fuzzers() {
     local seconds=$1 target failed=0
