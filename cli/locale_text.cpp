@@ -8,8 +8,9 @@
 
 namespace {
 
-// Code points travel between iconv and us as UTF-32 in a fixed byte order.
-constexpr const char *CodePoints = "UTF-32LE";
+// Code points travel between iconv and us as UCS-4 in a fixed byte order, which glibc converts
+// to and from UTF-8 without loading a module.
+constexpr const char *CodePoints = "UCS-4LE";
 constexpr char32_t Replacement = 0xFFFD;
 constexpr char unrepresentable = '?';
 
@@ -59,6 +60,19 @@ LocaleText::LocaleText()
     fromLocale = openConversion(CodePoints, codeset);
     toLocale = openConversion(codeset, CodePoints);
 
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii.push_back(static_cast<char>(c));
+    bool valid = true;
+    const std::vector<char32_t> decoded = decode(ascii, valid);
+    asciiAsIs = valid && std::equal(decoded.begin(), decoded.end(), ascii.begin(), ascii.end());
+}
+
+const LocaleText::AnsiTables &LocaleText::ansiTables()
+{
+    if (tables)
+        return *tables;
+    tables.emplace();
     const iconv_t fromAnsiBytes = openConversion(CodePoints, "WINDOWS-1252");
     for (unsigned byte = 0; byte < 256; ++byte) {
         char in = static_cast<char>(byte);
@@ -71,19 +85,13 @@ LocaleText::LocaleText()
         const bool converted =
             iconv(fromAnsiBytes, &inPointer, &inLeft, &outPointer, &outLeft) != std::size_t(-1)
             && outLeft == 0;
-        ansiCodePoints[byte] = converted ? codePointAt(out) : char32_t(byte);
+        tables->codePoints[byte] = converted ? codePointAt(out) : char32_t(byte);
         if (byte >= 0x80)
-            highAnsiBytes.emplace_back(ansiCodePoints[byte], static_cast<char>(byte));
+            tables->highBytes.emplace_back(tables->codePoints[byte], static_cast<char>(byte));
     }
     iconv_close(fromAnsiBytes);
-    std::sort(highAnsiBytes.begin(), highAnsiBytes.end());
-
-    std::string ascii;
-    for (int c = 0; c < 0x80; ++c)
-        ascii.push_back(static_cast<char>(c));
-    bool valid = true;
-    const std::vector<char32_t> decoded = decode(ascii, valid);
-    asciiAsIs = valid && std::equal(decoded.begin(), decoded.end(), ascii.begin(), ascii.end());
+    std::sort(tables->highBytes.begin(), tables->highBytes.end());
+    return *tables;
 }
 
 LocaleText::~LocaleText()
@@ -119,13 +127,14 @@ std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
     return codePoints;
 }
 
-std::optional<char> LocaleText::ansiByte(char32_t codePoint) const
+std::optional<char> LocaleText::ansiByte(char32_t codePoint)
 {
     if (codePoint < 0x80)
         return static_cast<char>(codePoint);
-    const auto found = std::lower_bound(highAnsiBytes.begin(), highAnsiBytes.end(), codePoint,
+    const auto &highBytes = ansiTables().highBytes;
+    const auto found = std::lower_bound(highBytes.begin(), highBytes.end(), codePoint,
         [](const std::pair<char32_t, char> &entry, char32_t c) { return entry.first < c; });
-    if (found == highAnsiBytes.end() || found->first != codePoint)
+    if (found == highBytes.end() || found->first != codePoint)
         return std::nullopt;
     return found->second;
 }
@@ -154,7 +163,7 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
         return std::string(ansi);
     std::string text;
     for (const char byte : ansi) {
-        const char32_t c = ansiCodePoints[static_cast<unsigned char>(byte)];
+        const char32_t c = ansiTables().codePoints[static_cast<unsigned char>(byte)];
         unsigned char in[4] = { static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
             static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24) };
         char out[16];
@@ -183,11 +192,15 @@ void LocaleText::toUtf8(std::string_view text, std::string &utf8)
         appendUtf8(utf8, c);
 }
 
-void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8) const
+void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8)
 {
+    if (isAscii(ansi)) {
+        utf8.assign(ansi);
+        return;
+    }
     utf8.clear();
     for (const char byte : ansi)
-        appendUtf8(utf8, ansiCodePoints[static_cast<unsigned char>(byte)]);
+        appendUtf8(utf8, ansiTables().codePoints[static_cast<unsigned char>(byte)]);
 }
 
 char LocaleText::decimalSeparator()

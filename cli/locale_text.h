@@ -35,7 +35,7 @@ public:
 
     // The engine's bytes as UTF-8 into `utf8`, as above. The five bytes Windows-1252 leaves
     // undefined stand for the control characters of the same number, as in the window.
-    void ansiToUtf8(std::string_view ansi, std::string &utf8) const;
+    void ansiToUtf8(std::string_view ansi, std::string &utf8);
 
     // The first character of the locale's decimal point, or '.' when there is none or
     // Windows-1252 cannot hold it: the window's rule.
@@ -44,14 +44,21 @@ public:
 private:
     // The code points of `text`; invalid bytes are skipped and reported through `valid`.
     std::vector<char32_t> decode(std::string_view text, bool &valid);
-    std::optional<char> ansiByte(char32_t codePoint) const;
+    std::optional<char> ansiByte(char32_t codePoint);
+
+    // The code point of each Windows-1252 byte, and the bytes above 127 sorted by code point.
+    struct AnsiTables
+    {
+        std::array<char32_t, 256> codePoints {};
+        std::vector<std::pair<char32_t, char>> highBytes;
+    };
+    // Made when first needed: ASCII text, nearly every length, needs no tables.
+    const AnsiTables &ansiTables();
 
     iconv_t fromLocale;
     iconv_t toLocale;
     // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
     // without iconv: nearly every length is plain ASCII.
     bool asciiAsIs = false;
-    // The code point of each Windows-1252 byte, and the bytes above 127 sorted by code point.
-    std::array<char32_t, 256> ansiCodePoints {};
-    std::vector<std::pair<char32_t, char>> highAnsiBytes;
+    std::optional<AnsiTables> tables;
 };
