@@ -49,7 +49,7 @@ private:
     // The code point of each Windows-1252 byte, and the bytes above 127 sorted by code point.
     struct AnsiTables
     {
-        std::array<char32_t, 256> codePoints {};
+        std::array<char32_t, 256> codePoints;
         std::vector<std::pair<char32_t, char>> highBytes;
     };
     // Made when first needed: ASCII text, nearly every length, needs no tables.
