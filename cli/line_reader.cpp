@@ -5,14 +5,9 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace {
-
-constexpr std::size_t blockSize = 64 * 1024;
-
-} // namespace
-
-LineReader::LineReader(Source source)
+LineReader::LineReader(Source source, std::size_t blockSize)
     : source(std::move(source))
+    , blockSize(blockSize)
     , buffer(blockSize, '\0')
 {
 }

@@ -14,7 +14,8 @@ public:
     // Fills `buffer` with up to `size` bytes; 0 at the end of the input. Throws on a read error.
     using Source = std::function<std::size_t(char *buffer, std::size_t size)>;
 
-    explicit LineReader(Source source);
+    // Reads `blockSize` bytes at a time at least; a longer line makes the buffer grow.
+    explicit LineReader(Source source, std::size_t blockSize = 64 * 1024);
 
     // The next line without its "\n" or "\r\n", valid until the next call; nothing at the end. A
     // last line without a line end counts.
@@ -25,6 +26,7 @@ public:
 
 private:
     Source source;
+    std::size_t blockSize;
     std::string buffer;
     std::size_t start = 0;
     std::size_t end = 0;

@@ -113,8 +113,14 @@ std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
         std::size_t outLeft = out.size();
         const std::size_t result = iconv(fromLocale, &in, &inLeft, &outPointer, &outLeft);
         const auto *bytes = reinterpret_cast<const unsigned char *>(out.data());
-        for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4)
-            codePoints.push_back(codePointAt(bytes + i));
+        for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4) {
+            const char32_t c = codePointAt(bytes + i);
+            // glibc's UTF-8 decoder takes four-byte forms beyond U+10FFFF ("\xF5\xB7\xB7\xB7")
+            // as characters; no Unicode text holds them, nor surrogates.
+            const bool character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            valid = valid && character;
+            codePoints.push_back(character ? c : Replacement);
+        }
         if (result != std::size_t(-1) || inLeft == 0)
             break;
         // An invalid or unfinished sequence: skip one byte and go on after it.

@@ -109,12 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     std::size_t given = 0;
-    LineReader reader([&](char *buffer, std::size_t room) {
-        const std::size_t count = std::min({ room, blockSize, input.size() - given });
-        std::memcpy(buffer, input.data() + given, count);
-        given += count;
-        return count;
-    });
+    // A small buffer, so that long lines make it grow.
+    LineReader reader(
+        [&](char *buffer, std::size_t room) {
+            const std::size_t count = std::min({ room, blockSize, input.size() - given });
+            std::memcpy(buffer, input.data() + given, count);
+            given += count;
+            return count;
+        },
+        16);
     // Made once: it holds no state between lines, and iconv's set-up would dominate each run.
     static LocaleText locale;
     ConvertSession session(

@@ -238,6 +238,9 @@ void ConvertTest::errorClasses_data()
     // Bytes that are not UTF-8 (a Latin-1 half) cannot be read at all.
     QTest::newRow("not UTF-8") << QStringList() << QByteArray("1\xBD in\n") << "EConvertError"
                                << "Error in FromInches box";
+    QTest::newRow("UTF-8 form beyond U+10FFFF")
+        << QStringList() << QByteArray("\xF5\xB7\xB7\xB7 m") << "EConvertError"
+        << "Error in FromMetres box";
 }
 
 void ConvertTest::errorClasses()
@@ -258,6 +261,7 @@ void ConvertTest::errorClasses()
             QCOMPARE(objects.size(), 1);
             QCOMPARE(objects[0].value("class").toString(), errorClass);
             QCOMPARE(objects[0].value("error").toString(), message);
+            QVERIFY(QString::fromUtf8(result.out).toUtf8() == result.out); // valid UTF-8
             QVERIFY(!objects[0].contains("exact"));
         } else {
             QCOMPARE(result.out, QByteArray());
