@@ -16,18 +16,29 @@ void appendLineAndInput(std::string &out, long long line, std::string_view input
     appendJsonString(out, input);
 }
 
+// The keys of the four texts, ready to write: unit names need no escaping.
+constexpr std::string_view textKeys[] = {
+    "{\"yards\": ", ", \"inches\": ", ", \"metres\": ", ", \"centimetres\": "
+};
+
 void appendTexts(std::string &out, const std::array<std::string, 4> &texts)
 {
-    out += '{';
     for (const Unit unit : allUnits) {
-        if (unit != Unit::Yards)
-            out += ", ";
-        appendJsonString(out, unitName(unit));
-        out += ": ";
+        out += textKeys[static_cast<std::size_t>(unit)];
         appendJsonString(out, texts[static_cast<std::size_t>(unit)]);
     }
     out += '}';
 }
+
+// Which bytes a JSON string cannot hold as they are: the quote, the backslash and the control
+// characters (DEL too, so that the output stays plain text).
+constexpr std::array<bool, 256> escapedBytes = [] {
+    std::array<bool, 256> escaped {};
+    for (int byte = 0; byte < 0x20; ++byte)
+        escaped[static_cast<std::size_t>(byte)] = true;
+    escaped['"'] = escaped['\\'] = escaped[0x7F] = true;
+    return escaped;
+}();
 
 } // namespace
 
@@ -38,7 +49,7 @@ void appendJsonString(std::string &out, std::string_view value)
     std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const auto byte = static_cast<unsigned char>(value[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\' && byte != 0x7F)
+        if (!escapedBytes[byte])
             continue;
         // Whole runs of plain characters go in at once: lengths rarely need an escape at all.
         out.append(value.substr(plain, i - plain));
