@@ -33,6 +33,7 @@ private slots:
     void emptyInput_data();
     void emptyInput();
     void tableMarksTheTypedUnit();
+    void jsonEscapesTheInput();
     void textInAnotherEncoding();
     void helpAndVersion();
 
@@ -373,6 +374,18 @@ void ConvertTest::tableMarksTheTypedUnit()
         "  inches       633.855772221369  633 7/8\n"
         "> metres       16.1              16.2\n"
         "  centimetres  1610              1610.1\n");
+}
+
+void ConvertTest::jsonEscapesTheInput()
+{
+    const QByteArray line = "2 \"3/4\\\x01\"\tyd";
+
+    const auto result = run({ "--json" }, line);
+
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject failure = jsonObjects(result.out).value(0);
+    QCOMPARE(failure.value("input").toString(), QString::fromLatin1(line));
+    QCOMPARE(failure.value("error").toString(), "Error in FromYards box");
 }
 
 // A locale whose encoding is not UTF-8: its text is read and written in that encoding, while JSON
