@@ -112,13 +112,11 @@ BENCHMARK(BM_ReadMeasurement)->DenseRange(0, std::size(typedLengths) - 1);
 void BM_Calculate(benchmark::State &state)
 {
     const Typed &typed = typedLengths[state.range(0)];
-    testing_support::FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
+    testing_support::FakeConverter fake;
+    auto &[window, converter] = fake;
     window.FromMetres.type(typed.text);
     window.focused = &window.FromMetres;
-    converter.FLastEdit = &window.FromMetres;
+    converter.recordEntry(window.FromMetres);
     for (auto _ : state) {
         for (testing_support::FakeBox *box : window.all) {
             if (box != &window.FromMetres)

@@ -1,7 +1,6 @@
 #include "converter.h"
 
 #include "checked_math.h"
-#include "errors.h"
 #include "exact_text.h"
 #include "length_reading.h"
 #include "rounded_texts.h"
@@ -21,29 +20,26 @@ void Converter::Calculate()
     const bool metric = edit == &boxes.FromMetres || edit == &boxes.FromCentimetres;
     if (!imperial && !metric)
         return;
-    try {
-        const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
-        if (edit == &boxes.FromYards)
-            FYards = v;
-        else if (edit == &boxes.FromInches)
-            // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
-            FYards = v * YardsPerInch;
-        else if (edit == &boxes.FromMetres)
-            FMetres = v;
-        else
-            FMetres = v * MetresPerCentimetre;
-        // The typed unit's field is stored before the conversion, which may still overflow.
-        if (imperial)
-            FMetres = YardsToMetres(toDouble(FYards));
-        else
-            FYards = MetresToYards(toDouble(FMetres));
-        ShowResults(edit);
-        edit->giveFocus();
-        edit->placeCaret(FCaretPos);
-    } catch (EConvertError &error) {
-        error.setMessage("Error in " + edit->name() + " box");
-        throw;
-    }
+    // An unreadable text fails here, already labelled "Error in <name> box" with this box's name:
+    // ReadMeasurement is handed the box it reads.
+    const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
+    if (edit == &boxes.FromYards)
+        FYards = v;
+    else if (edit == &boxes.FromInches)
+        // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
+        FYards = v * YardsPerInch;
+    else if (edit == &boxes.FromMetres)
+        FMetres = v;
+    else
+        FMetres = v * MetresPerCentimetre;
+    // The typed unit's field is stored before the conversion, which may still overflow.
+    if (imperial)
+        FMetres = YardsToMetres(toDouble(FYards));
+    else
+        FYards = MetresToYards(toDouble(FMetres));
+    ShowResults(edit);
+    edit->giveFocus();
+    edit->placeCaret(FCaretPos);
 }
 
 void Converter::ShowResults(Box *source)

@@ -39,11 +39,20 @@ public:
     Box *FLastEdit = nullptr;
     std::int32_t FCaretPos = 0;
 
+    // The rule every way of starting a calculation follows (leaving an entry box, Enter in it):
+    // the next Calculate reads `box`, and afterwards puts the caret back where the user left it.
+    void recordEntry(Box &box)
+    {
+        FLastEdit = &box;
+        FCaretPos = box.selectionStart();
+    }
+
     // Reads FLastEdit, stores the length, writes the other seven boxes, then gives FLastEdit the
     // focus back with its caret at FCaretPos. An unreadable text raises EConvertError
     // "Error in <name> box" and changes no box and no field. Every text is made before any is
     // written, so an error while making them (a length beyond the 32-bit range of the rounded-up
-    // boxes) leaves all eight boxes as they were. Does nothing while FLastEdit is nullptr.
+    // boxes) leaves all eight boxes as they were. Does nothing while FLastEdit is nullptr or
+    // another box than the four entry boxes.
     void Calculate();
 
     // Writes the exact texts into the entry boxes other than `source` and the rounded-up texts

@@ -30,14 +30,9 @@ using testing_support::FakeWindow;
 
 constexpr std::string_view actions = "yimcYIMC1234x";
 
-struct Setup
+struct Setup : testing_support::FakeConverter
 {
     explicit Setup(char separator) { converter.decimalSeparator = separator; }
-
-    FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
 
     std::array<int, 8> textChanges() const
     {
@@ -108,8 +103,7 @@ fuzz_support::Outcome calculateChecked(
     if (!byEnter)
         box.placeCaret(static_cast<int>(text.size() / 2));
     s.window.focused = byEnter ? &box : nullptr;
-    s.converter.FLastEdit = &box;
-    s.converter.FCaretPos = box.selectionStart();
+    s.converter.recordEntry(box);
     const int caret = s.converter.FCaretPos;
 
     const auto texts = s.window.texts();

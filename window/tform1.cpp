@@ -242,8 +242,7 @@ void TForm1::recordEntryBox(QObject *Sender)
     Q_ASSERT(box); // the handlers are attached to the entry boxes only
     if (!box)
         return;
-    converter.FLastEdit = box;
-    converter.FCaretPos = box->selectionStart();
+    converter.recordEntry(*box);
 }
 
 // The controls follow the font they use: at start, and whenever it or the style changes.

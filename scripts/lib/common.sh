@@ -8,8 +8,9 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
 # real window manager.
-# Packaging: dpkg-shlibdeps for the package's dependencies, and the validators of the desktop entry
-# and the AppStream data.
+# Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
+# and the AppStream data, and Debian's package checker.
+# pellowind-convert's tests: the locale sources they build a German locale from.
 # Fuzzing: clang with libFuzzer and its sanitizer runtimes.
 # Formatting: the clang-format that scripts/check-format holds the tree to.
 PACKAGES=(
@@ -19,7 +20,8 @@ PACKAGES=(
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
+    locales
     clang-14 libclang-rt-14-dev
     clang-format-14
 )
@@ -52,7 +54,7 @@ sanitizer_environment() {
 }
 
 FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
-FUZZERS=(read_measurement_fuzz calculate_fuzz)
+FUZZERS=(read_measurement_fuzz calculate_fuzz convert_line_fuzz)
 
 # The fuzz targets, built with clang (the rest of the project stays with g++).
 build_fuzzers() {
@@ -61,8 +63,8 @@ build_fuzzers() {
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
 }
 
-# run_fuzzers SECONDS: every target at once, one per core, each for SECONDS. New inputs go to
-# build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
+# run_fuzzers SECONDS: every target at once, each in a process of its own for SECONDS. New inputs
+# go to build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
 # build-fuzz/findings/. Fails when any target finds something.
 run_fuzzers() {
     local seconds=$1 target failed=0

@@ -12,32 +12,7 @@ using engine::Extended;
 using testing_support::FakeBox;
 using testing_support::FakeWindow;
 
-// A converter on a fresh set of fake boxes.
-struct Fixture
-{
-    FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
-
-    // What the user does: type into a box (caret at the end), then press Enter there.
-    void enter(FakeBox &box, const std::string &text)
-    {
-        box.type(text);
-        window.focused = &box;
-        converter.FLastEdit = &box;
-        converter.FCaretPos = box.selectionStart();
-        converter.Calculate();
-    }
-
-    std::array<std::string, 8> texts() const
-    {
-        std::array<std::string, 8> result;
-        for (int i = 0; i < 8; ++i)
-            result[static_cast<std::size_t>(i)] = window.all[i]->text();
-        return result;
-    }
-};
+using Fixture = testing_support::FakeConverter;
 
 FakeBox &entryBox(FakeWindow &window, const std::string &name)
 {
@@ -89,7 +64,7 @@ TEST(Calculate, FillsTheOtherSevenBoxes)
         SCOPED_TRACE(std::string(row.box) + " \"" + row.typed + "\"");
         Fixture f;
         f.enter(entryBox(f.window, row.box), row.typed);
-        EXPECT_EQ(f.texts(), row.expected);
+        EXPECT_EQ(f.window.texts(), row.expected);
     }
 }
 
@@ -100,8 +75,7 @@ TEST(Calculate, KeepsWhatWasTypedAndRestoresFocusAndCaret)
     f.window.FromYards.placeCaret(2);
     // As after Calculate was clicked: the focus is elsewhere and the box was recorded on leaving.
     f.window.focused = &f.window.RoundedYards;
-    f.converter.FLastEdit = &f.window.FromYards;
-    f.converter.FCaretPos = f.window.FromYards.selectionStart();
+    f.converter.recordEntry(f.window.FromYards);
     f.converter.Calculate();
     EXPECT_EQ(f.window.FromYards.text(), "2 3/4");
     EXPECT_EQ(f.window.FromYards.textChanges, 0);
@@ -145,7 +119,7 @@ TEST(Calculate, WritesWithTheGivenDecimalSeparator)
     Fixture f;
     f.converter.decimalSeparator = ',';
     f.enter(f.window.FromYards, "2,5");
-    EXPECT_EQ(f.texts(),
+    EXPECT_EQ(f.window.texts(),
         (std::array<std::string, 8> {
             "2,5", "90", "2,286009", "228,6009", "2 1/2", "90 ", "2,3", "228,7" }));
 }
@@ -155,7 +129,7 @@ TEST(Calculate, DoesNothingBeforeAnEntryBoxIsRecorded)
     Fixture f;
     f.window.FromYards.type("abc");
     f.converter.Calculate();
-    f.converter.FLastEdit = &f.window.RoundedYards;
+    f.converter.recordEntry(f.window.RoundedYards);
     f.converter.Calculate();
     for (FakeBox *box : f.window.all)
         EXPECT_EQ(box->textChanges, 0);
@@ -196,7 +170,7 @@ TEST(Calculate, FailureChangesNoBox)
         SCOPED_TRACE(row.name);
         Fixture f;
         f.enter(f.window.FromYards, "2 3/4");
-        const auto before = f.texts();
+        const auto before = f.window.texts();
         const Extended yards = f.converter.FYards;
         const Extended metres = f.converter.FMetres;
         for (FakeBox *box : f.window.all)
@@ -204,8 +178,8 @@ TEST(Calculate, FailureChangesNoBox)
         FakeBox &box = entryBox(f.window, row.box);
         box.type(row.typed);
         f.window.focused = &f.window.RoundedMetres;
-        f.converter.FLastEdit = &box;
-        f.converter.FCaretPos = 1;
+        box.placeCaret(1);
+        f.converter.recordEntry(box);
         try {
             f.converter.Calculate();
             ADD_FAILURE() << "calculated without error";
@@ -213,8 +187,8 @@ TEST(Calculate, FailureChangesNoBox)
             EXPECT_EQ(error.message(), row.message);
         }
         auto expected = before;
-        expected[static_cast<std::size_t>(&box - &f.window.FromYards)] = row.typed;
-        EXPECT_EQ(f.texts(), expected);
+        expected[f.window.indexOf(box)] = row.typed;
+        EXPECT_EQ(f.window.texts(), expected);
         for (FakeBox *other : f.window.all)
             EXPECT_EQ(other->textChanges, 0) << other->name();
         EXPECT_EQ(f.converter.FYards != yards, row.yardsStored);

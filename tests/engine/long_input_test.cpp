@@ -28,23 +28,13 @@ TEST(LongInput, EveryDigitOfAMillionCounts)
     EXPECT_EQ(engine::ReadDecimal(std::string(Million, '9') + "e-1000000", '.'), 1.0L);
 }
 
-struct Fixture
+struct Fixture : testing_support::FakeConverter
 {
-    FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
-
     // Types `text` into entry box `index`, presses Enter there; the error's message, if any.
     std::string enter(std::size_t index, const std::string &text)
     {
-        FakeBox &box = *window.all[index];
-        box.type(text);
-        window.focused = &box;
-        converter.FLastEdit = &box;
-        converter.FCaretPos = box.selectionStart();
         try {
-            converter.Calculate();
+            FakeConverter::enter(*window.all[index], text);
             return {};
         } catch (const engine::Exception &error) {
             return error.message();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as a user receives it: CPack builds it from this build tree; its control
-# fields, its file list and, unpacked into an empty root, the desktop entry, the AppStream data,
-# the icons, the libraries the declared dependencies must bring, and the program started through
+# The Debian package as a user receives it: CPack builds it from this build tree; Debian's own
+# checker finds nothing to warn about; its control fields, its file list and, unpacked into an
+# empty root, the desktop entry, the AppStream data, the icons, the manual pages, the libraries the
+# declared dependencies must bring, pellowind-convert without Qt, and the program started through
 # its bin link on a real X server.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
@@ -18,6 +19,15 @@ debs=("$work"/pellowind_*.deb)
 [ -f "${debs[0]}" ] || fail "no package in $(ls "$work")"
 deb=${debs[0]}
 
+# lintian refuses to run as root unless told; any error or warning fails (tags of the kinds info
+# and pedantic are shown only).
+lintian_options=(--fail-on error,warning --info --display-level '>=pedantic')
+[ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
+lintian "${lintian_options[@]}" "$deb" >"$work/lintian.log" 2>&1 \
+    || fail "lintian: $(cat "$work/lintian.log")"
+echo "ok: lintian, $(grep -c '^[EW]: ' "$work/lintian.log" || true) errors and warnings" \
+    "($(grep -c '^[IP]: ' "$work/lintian.log" || true) notes of the info and pedantic kinds)"
+
 [ "$(dpkg-deb -f "$deb" Package)" = pellowind ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
@@ -27,12 +37,17 @@ echo "ok: control fields; Depends: $depends"
 
 # Exactly these files and links, nothing else.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
+./usr/bin/pellowind-convert
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
 ./usr/lib/pellowind/pellowind.hlp
 ./usr/share/applications/$id.desktop
+./usr/share/doc/pellowind/changelog.gz
+./usr/share/doc/pellowind/copyright
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/pellowind-convert.1.gz
+./usr/share/man/man1/pellowind.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 listed=$(dpkg-deb -c "$deb" \
     | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort)
@@ -56,6 +71,22 @@ file "$root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q 'PNG image dat
 file "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q 'SVG' \
     || fail "the scalable icon is not an SVG"
 echo "ok: desktop entry and AppStream data valid, icons in place"
+
+for page in pellowind pellowind-convert; do
+    man_log=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 \
+        >/dev/null) || fail "man $page: $man_log"
+    [ -z "$man_log" ] || fail "man $page: $man_log"
+done
+echo "ok: both manual pages render without warnings"
+
+# The command-line program needs no Qt and converts from the package as it is.
+convert=$root/usr/bin/pellowind-convert
+! ldd "$convert" | grep -i qt || fail "pellowind-convert links Qt"
+[ "$(LC_ALL=C.UTF-8 "$convert" --json 2 3/4 yd)" = '{"input": "2 3/4 yd", "unit": "yards", '\
+'"exact": {"yards": "2.75", "inches": "99", "metres": "2.5146099", "centimetres": "251.46099"}, '\
+'"rounded_up": {"yards": "2 3/4", "inches": "99 ", "metres": "2.6", "centimetres": "251.5"}}' ] \
+    || fail "pellowind-convert --json 2 3/4 yd: $(LC_ALL=C.UTF-8 "$convert" --json 2 3/4 yd)"
+echo "ok: pellowind-convert converts without Qt"
 
 # Every library the program and Qt's X11 platform plugin load comes from a package that the
 # declared dependencies bring, so apt installs all of it on a machine without Qt.

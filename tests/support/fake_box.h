@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/box.h>
+#include <engine/converter.h>
 
 #include <algorithm>
 #include <array>
@@ -91,6 +92,31 @@ public:
         for (std::size_t i = 0; i < 8; ++i)
             result[i] = all[i]->text();
         return result;
+    }
+
+    // Where `box` stands in `all`.
+    std::size_t indexOf(const FakeBox &box) const
+    {
+        return static_cast<std::size_t>(std::find(std::begin(all), std::end(all), &box) - all);
+    }
+};
+
+// A converter over a fresh set of fake boxes, as the engine tests, the fuzzers, the benchmarks and
+// the monkey test's fresh calculations use it.
+struct FakeConverter
+{
+    FakeWindow window;
+    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
+        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
+        window.Roundedcm } };
+
+    // What the user does: type into a box (caret at the end), then press Enter there.
+    void enter(FakeBox &box, std::string_view text)
+    {
+        box.type(text);
+        window.focused = &box;
+        converter.recordEntry(box);
+        converter.Calculate();
     }
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 // The converter window's controls, found by their component names.
@@ -35,6 +38,21 @@ inline QStringList texts(const QWidget *form)
     for (const char *name : boxNames)
         all << box(form, name)->text();
     return all;
+}
+
+// Types `text` at the caret of the focused `edit`, key by key.
+inline void typeText(QLineEdit *edit, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 128) {
+            QTest::keyClick(edit, character.toLatin1());
+        } else {
+            // QTest types ASCII only; other characters arrive as an input method commits them.
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
 }
 
 } // namespace form_controls

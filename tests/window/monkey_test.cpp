@@ -62,17 +62,11 @@ struct Expected
 
 Expected freshCalculation(int index, const QString &text, char separator)
 {
-    testing_support::FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
+    testing_support::FakeConverter fake;
+    auto &[window, converter] = fake;
     converter.decimalSeparator = separator;
-    testing_support::FakeBox &box = *window.all[index];
-    box.type(toAnsi(text));
-    window.focused = &box;
-    converter.FLastEdit = &box;
     try {
-        converter.Calculate();
+        fake.enter(*window.all[index], toAnsi(text));
     } catch (const engine::Exception &error) {
         return { {}, fromAnsi(error.message()) + QLatin1Char('.') };
     }

@@ -4,7 +4,6 @@
 #include <window/tform1.h>
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -124,16 +123,7 @@ void TForm1EventsTest::typeInto(const char *name, const QString &text) const
 {
     QLineEdit *edit = clickInto(name);
     edit->selectAll();
-    for (const QChar character : text) {
-        if (character.unicode() < 128) {
-            QTest::keyClick(edit, character.toLatin1());
-        } else {
-            // QTest types ASCII only; other characters arrive as an input method commits them.
-            QInputMethodEvent commit;
-            commit.setCommitString(character);
-            QApplication::sendEvent(edit, &commit);
-        }
-    }
+    form_controls::typeText(edit, text);
 }
 
 void TForm1EventsTest::enterCalculatesAndKeepsTheTypedText_data()

@@ -1,0 +1,110 @@
+#include "convert_session.h"
+
+#include "json_writer.h"
+#include "table_writer.h"
+
+namespace {
+
+constexpr std::string_view programName = "pellowind-convert";
+constexpr std::string_view noUnitClass = "UnknownUnit";
+
+// The class name of an engine error, as the JSON output gives it.
+std::string_view className(const engine::Exception &error)
+{
+    if (dynamic_cast<const engine::EConvertError *>(&error))
+        return "EConvertError";
+    if (dynamic_cast<const engine::EZeroDivide *>(&error))
+        return "EZeroDivide";
+    if (dynamic_cast<const engine::EInvalidOp *>(&error))
+        return "EInvalidOp";
+    if (dynamic_cast<const engine::EOverflow *>(&error))
+        return "EOverflow";
+    if (dynamic_cast<const engine::EIntOverflow *>(&error))
+        return "EIntOverflow";
+    return "Exception";
+}
+
+bool hasLetter(std::string_view text)
+{
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string noUnitMessage(std::string_view line)
+{
+    const std::string_view word = lastWord(line);
+    std::string message;
+    if (hasLetter(word)) {
+        message.append("\"").append(word).append("\" is not a unit (yd, in, m, cm)");
+    } else {
+        message.append("no unit (yd, in, m, cm) after \"").append(line).append("\"");
+    }
+    return message;
+}
+
+ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format format)
+    : locale(locale)
+    , conversion(decimalSeparator)
+    , format(format)
+{
+}
+
+bool ConvertSession::convertLine(
+    std::string_view line, long long lineNumber, std::string &out, std::string &errors)
+{
+    const std::optional<UnitSplit> split = splitUnit(line);
+    if (!split) {
+        fail(line, lineNumber, noUnitMessage(line), noUnitClass, out, errors);
+        return false;
+    }
+    try {
+        const std::optional<std::string> ansi = locale.toAnsi(split->lengthText);
+        // Not text at all: the window could not even have shown it, let alone read it.
+        if (!ansi)
+            throw engine::EConvertError(
+                std::string("Error in ") + entryBoxName(split->unit) + " box");
+        const ConversionTexts &texts = conversion.convert(split->unit, *ansi);
+        if (format == Format::Table) {
+            if (tablesWritten++ > 0)
+                out += '\n';
+            appendTable(out, line, split->unit, texts, locale);
+            return true;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            locale.ansiToUtf8(texts.exact[i], utf8Texts.exact[i]);
+            locale.ansiToUtf8(texts.roundedUp[i], utf8Texts.roundedUp[i]);
+        }
+        locale.toUtf8(line, utf8Input);
+        appendJsonConversion(out, lineNumber, utf8Input, split->unit, utf8Texts);
+        return true;
+    } catch (const engine::Exception &error) {
+        fail(line, lineNumber, locale.fromAnsi(error.message()), className(error), out, errors);
+        return false;
+    }
+}
+
+void ConvertSession::fail(std::string_view line, long long lineNumber, std::string_view message,
+    std::string_view errorClass, std::string &out, std::string &errors)
+{
+    errors += programName;
+    if (lineNumber > 0) {
+        errors += ": line ";
+        errors += std::to_string(lineNumber);
+    }
+    errors += ": ";
+    errors += line;
+    errors += ": ";
+    errors += message;
+    errors += '\n';
+    if (format == Format::Json) {
+        std::string utf8Message;
+        locale.toUtf8(message, utf8Message);
+        locale.toUtf8(line, utf8Input);
+        appendJsonError(out, lineNumber, utf8Input, utf8Message, errorClass);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "length_conversion.h"
+#include "locale_text.h"
+
+#include <string>
+#include <string_view>
+
+// Turns lines such as "2 3/4 yd" into their output: a table or a JSON object on `out`, and for a
+// length that fails, one report line on `errors` as well.
+class ConvertSession
+{
+public:
+    enum class Format { Table, Json };
+
+    ConvertSession(LocaleText &locale, char decimalSeparator, Format format);
+
+    // Converts one line in the locale's encoding. `lineNumber` is its number in a list (it then
+    // goes into the JSON object and the report), 0 for the length of the command line. Returns
+    // whether it converted. A line without a unit fails like an unreadable length; bytes that are
+    // not valid in the locale's encoding are an unreadable length of the unit's entry box.
+    bool convertLine(
+        std::string_view line, long long lineNumber, std::string &out, std::string &errors);
+
+private:
+    void fail(std::string_view line, long long lineNumber, std::string_view message,
+        std::string_view errorClass, std::string &out, std::string &errors);
+
+    LocaleText &locale;
+    LengthConversion conversion;
+    Format format;
+    // Kept from line to line, so their memory is reused.
+    ConversionTexts utf8Texts;
+    std::string utf8Input;
+    // Tables after the first are set apart by a blank line.
+    long long tablesWritten = 0;
+};
+
+// The one-line message for a line that names no unit.
+//   "2 ft" -> "\"ft\" is not a unit (yd, in, m, cm)",  "2" -> "no unit (yd, in, m, cm) after \"2\""
+std::string noUnitMessage(std::string_view line);

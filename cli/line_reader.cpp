@@ -1,0 +1,63 @@
+#include "line_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+LineReader::LineReader(Source source, std::size_t blockSize)
+    : source(std::move(source))
+    , blockSize(blockSize)
+    , buffer(blockSize, '\0')
+{
+}
+
+std::optional<std::string_view> LineReader::next()
+{
+    std::size_t scanned = start;
+    while (true) {
+        const void *found = std::memchr(buffer.data() + scanned, '\n', end - scanned);
+        if (found != nullptr || (atEnd && start < end)) {
+            const std::size_t lineEnd = found
+                ? static_cast<std::size_t>(static_cast<const char *>(found) - buffer.data())
+                : end;
+            std::string_view line(buffer.data() + start, lineEnd - start);
+            start = found ? lineEnd + 1 : end;
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            ++number;
+            return line;
+        }
+        if (atEnd)
+            return std::nullopt;
+        // Keep the unfinished line, at the front, and read more after it.
+        std::memmove(buffer.data(), buffer.data() + start, end - start);
+        end -= start;
+        scanned = end;
+        start = 0;
+        if (buffer.size() - end < blockSize)
+            buffer.resize(end + blockSize);
+        const std::size_t count = source(buffer.data() + end, buffer.size() - end);
+        if (count == 0)
+            atEnd = true;
+        end += count;
+    }
+}
+
+std::size_t readStandardInput(char *buffer, std::size_t size)
+{
+    while (true) {
+        const ssize_t count = read(STDIN_FILENO, buffer, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            throw std::runtime_error(
+                std::string("cannot read standard input: ") + std::strerror(errno));
+    }
+}
+
+bool isSkipped(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}

@@ -1,0 +1,219 @@
+#include "locale_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <langinfo.h>
+#include <stdexcept>
+
+namespace {
+
+// Code points travel between iconv and us as UCS-4 in a fixed byte order, which glibc converts
+// to and from UTF-8 without loading a module.
+constexpr const char *CodePoints = "UCS-4LE";
+constexpr char32_t Replacement = 0xFFFD;
+constexpr char unrepresentable = '?';
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+iconv_t openConversion(const char *to, const char *from)
+{
+    const iconv_t conversion = iconv_open(to, from);
+    if (conversion == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+    return conversion;
+}
+
+char32_t codePointAt(const unsigned char *bytes)
+{
+    return static_cast<char32_t>(bytes[0]) | static_cast<char32_t>(bytes[1]) << 8
+        | static_cast<char32_t>(bytes[2]) << 16 | static_cast<char32_t>(bytes[3]) << 24;
+}
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+} // namespace
+
+LocaleText::LocaleText()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    fromLocale = openConversion(CodePoints, codeset);
+    toLocale = openConversion(codeset, CodePoints);
+
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii.push_back(static_cast<char>(c));
+    bool valid = true;
+    const std::vector<char32_t> decoded = decode(ascii, valid);
+    asciiAsIs = valid && std::equal(decoded.begin(), decoded.end(), ascii.begin(), ascii.end());
+}
+
+const LocaleText::AnsiTables &LocaleText::ansiTables()
+{
+    if (tables)
+        return *tables;
+    tables.emplace();
+    const iconv_t fromAnsiBytes = openConversion(CodePoints, "WINDOWS-1252");
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        unsigned char out[4];
+        char *inPointer = &in;
+        char *outPointer = reinterpret_cast<char *>(out);
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        iconv(fromAnsiBytes, nullptr, nullptr, nullptr, nullptr);
+        const bool converted =
+            iconv(fromAnsiBytes, &inPointer, &inLeft, &outPointer, &outLeft) != std::size_t(-1)
+            && outLeft == 0;
+        tables->codePoints[byte] = converted ? codePointAt(out) : char32_t(byte);
+        if (byte >= 0x80)
+            tables->highBytes.emplace_back(tables->codePoints[byte], static_cast<char>(byte));
+    }
+    iconv_close(fromAnsiBytes);
+    std::sort(tables->highBytes.begin(), tables->highBytes.end());
+    return *tables;
+}
+
+LocaleText::~LocaleText()
+{
+    iconv_close(fromLocale);
+    iconv_close(toLocale);
+}
+
+std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
+{
+    std::vector<char32_t> codePoints;
+    std::string out(4 * text.size() + 4, '\0');
+    char *in = const_cast<char *>(text.data()); // iconv's signature; it does not write there
+    std::size_t inLeft = text.size();
+    iconv(fromLocale, nullptr, nullptr, nullptr, nullptr);
+    valid = true;
+    while (true) {
+        char *outPointer = out.data();
+        std::size_t outLeft = out.size();
+        const std::size_t result = iconv(fromLocale, &in, &inLeft, &outPointer, &outLeft);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(out.data());
+        for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4) {
+            const char32_t c = codePointAt(bytes + i);
+            // glibc's UTF-8 decoder takes four-byte forms beyond U+10FFFF ("\xF5\xB7\xB7\xB7")
+            // as characters; no Unicode text holds them, nor surrogates.
+            const bool character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            valid = valid && character;
+            codePoints.push_back(character ? c : Replacement);
+        }
+        if (result != std::size_t(-1) || inLeft == 0)
+            break;
+        // An invalid or unfinished sequence: skip one byte and go on after it.
+        valid = false;
+        codePoints.push_back(Replacement);
+        ++in;
+        --inLeft;
+        iconv(fromLocale, nullptr, nullptr, nullptr, nullptr);
+    }
+    return codePoints;
+}
+
+std::optional<char> LocaleText::ansiByte(char32_t codePoint)
+{
+    if (codePoint < 0x80)
+        return static_cast<char>(codePoint);
+    const auto &highBytes = ansiTables().highBytes;
+    const auto found = std::lower_bound(highBytes.begin(), highBytes.end(), codePoint,
+        [](const std::pair<char32_t, char> &entry, char32_t c) { return entry.first < c; });
+    if (found == highBytes.end() || found->first != codePoint)
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> LocaleText::toAnsi(std::string_view text)
+{
+    if (asciiAsIs && isAscii(text))
+        return std::string(text);
+    bool valid = true;
+    const std::vector<char32_t> codePoints = decode(text, valid);
+    if (!valid)
+        return std::nullopt;
+    std::string ansi;
+    for (const char32_t c : codePoints) {
+        if (const std::optional<char> byte = ansiByte(c))
+            ansi.push_back(*byte);
+        else
+            ansi.append(c > 0xFFFF ? 2 : 1, unrepresentable);
+    }
+    return ansi;
+}
+
+std::string LocaleText::fromAnsi(std::string_view ansi)
+{
+    if (asciiAsIs && isAscii(ansi))
+        return std::string(ansi);
+    std::string text;
+    for (const char byte : ansi) {
+        const char32_t c = ansiTables().codePoints[static_cast<unsigned char>(byte)];
+        unsigned char in[4] = { static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+            static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24) };
+        char out[16];
+        char *inPointer = reinterpret_cast<char *>(in);
+        char *outPointer = out;
+        std::size_t inLeft = sizeof in;
+        std::size_t outLeft = sizeof out;
+        iconv(toLocale, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(toLocale, &inPointer, &inLeft, &outPointer, &outLeft) == std::size_t(-1))
+            text.push_back(unrepresentable);
+        else
+            text.append(out, sizeof out - outLeft);
+    }
+    return text;
+}
+
+void LocaleText::toUtf8(std::string_view text, std::string &utf8)
+{
+    if (asciiAsIs && isAscii(text)) {
+        utf8.assign(text);
+        return;
+    }
+    bool valid = true;
+    utf8.clear();
+    for (const char32_t c : decode(text, valid))
+        appendUtf8(utf8, c);
+}
+
+void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8)
+{
+    if (isAscii(ansi)) {
+        utf8.assign(ansi);
+        return;
+    }
+    utf8.clear();
+    for (const char byte : ansi)
+        appendUtf8(utf8, ansiTables().codePoints[static_cast<unsigned char>(byte)]);
+}
+
+char LocaleText::decimalSeparator()
+{
+    bool valid = true;
+    const std::vector<char32_t> point = decode(std::localeconv()->decimal_point, valid);
+    if (point.empty() || !valid)
+        return '.';
+    return ansiByte(point.front()).value_or('.');
+}

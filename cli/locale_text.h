@@ -1,0 +1,64 @@
+#pragma once
+
+#include <iconv.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The one place where text in the locale's encoding (what the user types and reads) meets the
+// engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON. The encodings come from
+// iconv; the locale is whatever setlocale(LC_ALL, "") chose before construction.
+class LocaleText
+{
+public:
+    LocaleText();
+    ~LocaleText();
+    LocaleText(const LocaleText &) = delete;
+    LocaleText &operator=(const LocaleText &) = delete;
+
+    // The engine's bytes for `text`, or nothing when `text` is not valid in the locale's encoding.
+    // As in the window, a character Windows-1252 cannot hold becomes '?' (two for a character
+    // beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts as a digit.
+    //   UTF-8 "1½" -> "1\xBD",  "五" -> "?",  "\xFF" -> nothing
+    std::optional<std::string> toAnsi(std::string_view text);
+
+    // The engine's bytes in the locale's encoding; what it cannot hold becomes '?'.
+    std::string fromAnsi(std::string_view ansi);
+
+    // `text` as UTF-8 into `utf8` (replacing what it held); each byte that is not valid in the
+    // locale's encoding becomes U+FFFD.
+    void toUtf8(std::string_view text, std::string &utf8);
+
+    // The engine's bytes as UTF-8 into `utf8`, as above. The five bytes Windows-1252 leaves
+    // undefined stand for the control characters of the same number, as in the window.
+    void ansiToUtf8(std::string_view ansi, std::string &utf8);
+
+    // The first character of the locale's decimal point, or '.' when there is none or
+    // Windows-1252 cannot hold it: the window's rule.
+    char decimalSeparator();
+
+private:
+    // The code points of `text`; invalid bytes are skipped and reported through `valid`.
+    std::vector<char32_t> decode(std::string_view text, bool &valid);
+    std::optional<char> ansiByte(char32_t codePoint);
+
+    // The code point of each Windows-1252 byte, and the bytes above 127 sorted by code point.
+    struct AnsiTables
+    {
+        std::array<char32_t, 256> codePoints;
+        std::vector<std::pair<char32_t, char>> highBytes;
+    };
+    // Made when first needed: ASCII text, nearly every length, needs no tables.
+    const AnsiTables &ansiTables();
+
+    iconv_t fromLocale;
+    iconv_t toLocale;
+    // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
+    // without iconv: nearly every length is plain ASCII.
+    bool asciiAsIs = false;
+    std::optional<AnsiTables> tables;
+};

@@ -1,0 +1,87 @@
+#include "convert_session.h"
+#include "line_reader.h"
+#include "locale_text.h"
+#include "options.h"
+#include "output_stream.h"
+#include "unit_words.h"
+
+#include <clocale>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+
+constexpr int allConverted = 0;
+constexpr int someFailed = 1;
+constexpr int usageFailed = 2;
+
+std::string joined(const std::vector<std::string> &words)
+{
+    std::string line;
+    for (const std::string &word : words) {
+        if (!line.empty())
+            line += ' ';
+        line += word;
+    }
+    return line;
+}
+
+// Converts the length of the command line or, without one, every line of standard input.
+bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
+{
+    LocaleText locale;
+    ConvertSession session(locale, options.separator.value_or(locale.decimalSeparator()),
+        options.json ? ConvertSession::Format::Json : ConvertSession::Format::Table);
+
+    if (!options.words.empty()) {
+        const std::string line = joined(options.words);
+        // On the command line a missing unit is a mistake in the call, not in a length.
+        if (!splitUnit(line))
+            throw UsageError { noUnitMessage(line) };
+        return session.convertLine(line, 0, out.text, errors.text);
+    }
+
+    bool allGood = true;
+    LineReader reader(readStandardInput);
+    while (const std::optional<std::string_view> line = reader.next()) {
+        if (isSkipped(*line))
+            continue;
+        allGood &= session.convertLine(*line, reader.lineNumber(), out.text, errors.text);
+        out.flushIfFull();
+        errors.flushIfFull();
+    }
+    return allGood;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::setlocale(LC_ALL, "");
+    OutputStream out(STDOUT_FILENO);
+    OutputStream errors(STDERR_FILENO);
+    int status = allConverted;
+    try {
+        const Options options = parseOptions(argc, argv);
+        if (options.help) {
+            out.text = usageText;
+        } else if (options.version) {
+            out.text = "pellowind-convert " PELLOWIND_VERSION "\n";
+        } else if (!convertAll(options, out, errors)) {
+            status = someFailed;
+        }
+    } catch (const UsageError &error) {
+        errors.text += "pellowind-convert: " + error.message + " (see --help)\n";
+        status = usageFailed;
+    } catch (const std::exception &error) {
+        errors.text += std::string("pellowind-convert: ") + error.what() + '\n';
+        status = someFailed;
+    }
+    try {
+        out.flush();
+        errors.flush();
+    } catch (const std::exception &) {
+        return someFailed;
+    }
+    return status;
+}

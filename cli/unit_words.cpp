@@ -1,0 +1,81 @@
+#include "unit_words.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+struct UnitWord
+{
+    std::string_view word;
+    Unit unit;
+};
+
+constexpr UnitWord unitWords[] = {
+    { "yd", Unit::Yards },
+    { "yard", Unit::Yards },
+    { "yards", Unit::Yards },
+    { "in", Unit::Inches },
+    { "inch", Unit::Inches },
+    { "inches", Unit::Inches },
+    { "m", Unit::Metres },
+    { "metre", Unit::Metres },
+    { "metres", Unit::Metres },
+    { "meter", Unit::Metres },
+    { "meters", Unit::Metres },
+    { "cm", Unit::Centimetres },
+    { "centimetre", Unit::Centimetres },
+    { "centimetres", Unit::Centimetres },
+    { "centimeter", Unit::Centimetres },
+    { "centimeters", Unit::Centimetres },
+};
+
+// Indexed by Unit.
+constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centimetres" };
+constexpr const char *entryBoxNames[] = { "FromYards", "FromInches", "FromMetres",
+    "FromCentimetres" };
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
+{
+    if (text.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::string_view withoutTrailingBlanks(std::string_view line)
+{
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
+} // namespace
+
+std::string_view unitName(Unit unit) { return unitNames[static_cast<std::size_t>(unit)]; }
+
+const char *entryBoxName(Unit unit) { return entryBoxNames[static_cast<std::size_t>(unit)]; }
+
+std::string_view lastWord(std::string_view line)
+{
+    line = withoutTrailingBlanks(line);
+    const auto start = std::find_if(line.rbegin(), line.rend(), isBlank).base();
+    return line.substr(static_cast<std::size_t>(start - line.begin()));
+}
+
+std::optional<UnitSplit> splitUnit(std::string_view line)
+{
+    line = withoutTrailingBlanks(line);
+    const std::string_view word = lastWord(line);
+    const UnitWord *found = nullptr;
+    for (const UnitWord &candidate : unitWords) {
+        if (endsWithIgnoringCase(word, candidate.word)
+            && (found == nullptr || candidate.word.size() > found->word.size()))
+            found = &candidate;
+    }
+    if (found == nullptr)
+        return std::nullopt;
+    return UnitSplit { line.substr(0, line.size() - found->word.size()), found->unit };
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The four units a length can be given in, and the words that name them.
+enum class Unit { Yards, Inches, Metres, Centimetres };
+
+inline constexpr Unit allUnits[] = { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres };
+
+// The unit's name in the output: "yards", "inches", "metres", "centimetres".
+std::string_view unitName(Unit unit);
+
+// The entry box of the converter window that reads lengths of this unit ("FromYards").
+const char *entryBoxName(Unit unit);
+
+// One line split into its length and its unit.
+struct UnitSplit
+{
+    std::string_view lengthText; // everything before the unit, untouched
+    Unit unit;
+};
+
+// The last word of `line` names the unit, in any case: yd, yard, yards, in, inch, inches, m,
+// metre(s), meter(s), cm, centimetre(s), centimeter(s). It may be glued to the length; the longest
+// unit word that ends the last word wins. Words are separated by spaces and tabs. Nothing when the
+// line does not end with a unit word.
+//   "2 3/4 yd" -> "2 3/4" yards,  "2.5m" -> "2.5" metres,  "5CM" -> "5" centimetres,
+//   "yd" -> "" yards,  "2 ft" -> nothing,  "2" -> nothing
+std::optional<UnitSplit> splitUnit(std::string_view line);
+
+// Why `line` has no unit, for the message: the last word, or empty when the line has none.
+std::string_view lastWord(std::string_view line);
