@@ -6,14 +6,14 @@
 
 #include <memory>
 
-class QTextBrowser;
-class QUrl;
+class HelpWindow;
 class QWidget;
 
 // Our help engine. It takes the application's help requests (contents, context topic, quit) and
 // shows the help file in a window of its own: not modal, not owned by the converter window, made
-// only when first asked for and destroyed by the quit request. Trouble with the file is shown in
-// that window, naming the file; nothing leaves the engine as an error.
+// only when first asked for, placed beside the converter when it opens, and destroyed by the quit
+// request. Trouble with the file is shown in that window, naming the file; nothing leaves the
+// engine as an error.
 class HelpViewer
 {
 public:
@@ -28,15 +28,11 @@ public:
         QWidget *window, const QString &fileName, unsigned command, quintptr data) noexcept;
 
     // The help window, or null before the first request and after quit.
-    QTextBrowser *helpWindow() const;
+    HelpWindow *helpWindow() const;
 
 private:
-    void showTopic(const QString &fileName, const QString &key);
-    void followLink(const QUrl &link);
-    void makeWindow();
-    void placeBeside(QWidget *window);
+    void showTopic(QWidget *requester, const QString &fileName, const QString &key);
+    void placeBeside(QWidget *converter);
 
-    std::unique_ptr<QTextBrowser> browser;
-    QPointer<QWidget> requester;
-    QString shownFile;
+    std::unique_ptr<HelpWindow> window;
 };

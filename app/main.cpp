@@ -3,15 +3,22 @@
 
 #include <window/tform1.h>
 
+#include <app/pellowind_icon.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // The title names the window, its task-bar entry and the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pellowind.png")));
+    // From pixels held in the program: no image plugin or icon theme is looked for.
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pellowindIconPixels),
+            pellowindIconWidth, pellowindIconHeight, QImage::Format_ARGB32))));
     // Ties the window to its desktop entry, so a desktop shows the entry's name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLOWIND_APP_ID));
 

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// The help commands the window sends, with the help engine's values. The data of HelpContext is
-// the context number of the topic; the other two take 0.
+// The help commands the window sends. The numbers are this header's own, shared by the window and
+// whatever help engine the program plugs in; nothing outside the program sees them. The data of
+// HelpContext is the context number of the topic; the other two take 0.
 enum HelpCommand : unsigned {
     HelpContext = 1,
     HelpQuit = 2,

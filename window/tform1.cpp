@@ -17,10 +17,16 @@
 
 namespace {
 
-// The form was laid out for a text height of 13 pixels, as a client area of 389 x 273 inside a
-// 397 x 300 frame.
-constexpr int designTextHeight = 13;
-constexpr QSize designFrameExtra { 397 - 389, 300 - 273 };
+// The rounded-up boxes: light grey under any theme, so their text stays black on it.
+void paintRoundedUp(QLineEdit *box)
+{
+    QPalette palette = box->palette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    box->setPalette(palette);
+}
 
 // The controls stand on a page inside a scroll area that fills the window: resizing moves no
 // control, and a window made smaller than the form scrolls.
@@ -56,6 +62,7 @@ TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
     : QWidget(parent)
     , page(new QWidget)
     , ui(setUpUi(this, page))
+    , fit(page)
     , fromYards(ui->FromYards)
     , fromInches(ui->FromInches)
     , fromMetres(ui->FromMetres)
@@ -72,7 +79,10 @@ TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
     // A resizable frame with a system menu and a minimise button, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    for (QLineEdit *box : { ui->RoundedYards, ui->RoundedInches, ui->RoundedMetres, ui->Roundedcm })
+        paintRoundedUp(box);
     fitToFont();
+    page->installEventFilter(this);
     placeOnScreen();
 
     // Esc presses Done from any control, before the focused box sees the key.
@@ -106,6 +116,7 @@ TForm1::~TForm1()
     // they go may reach the filter.
     for (LineEditBox *box : entryBoxes)
         box->lineEdit()->removeEventFilter(this);
+    page->removeEventFilter(this);
 }
 
 void TForm1::FormCreate(QObject *Sender)
@@ -167,6 +178,13 @@ void TForm1::FormClose(QObject *Sender)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == page) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange || type == QEvent::ApplicationFontChange
+            || type == QEvent::StyleChange)
+            fitToFont();
+        return false;
+    }
     LineEditBox *box = entryBox(watched);
     if (!box)
         return QWidget::eventFilter(watched, event);
@@ -227,27 +245,8 @@ void TForm1::recordEntryBox(QObject *Sender)
     converter.recordEntry(*box);
 }
 
-// Where the fallback for "MS Sans Serif" has another text height, every place and size grows or
-// shrinks with it. Labels then take the width of their text, since a fallback face is usually
-// wider than the original and a fixed width would clip the caption.
-void TForm1::fitToFont()
-{
-    const int textHeight = page->fontMetrics().height();
-    if (textHeight != designTextHeight) {
-        const auto scaled = [textHeight](int length) {
-            return (length * textHeight + designTextHeight / 2) / designTextHeight;
-        };
-        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QRect place = child->geometry();
-            child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
-                scaled(place.height()));
-        }
-        page->resize(scaled(page->width()), scaled(page->height()));
-        resize(page->size());
-    }
-    for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        label->resize(label->sizeHint().width(), label->height());
-}
+// The controls follow the font they use: at start, and whenever it or the style changes.
+void TForm1::fitToFont() { resize(fit.apply()); }
 
 // Centred on the primary screen, frame included, but never above or left of it.
 void TForm1::placeOnScreen()
@@ -256,7 +255,7 @@ void TForm1::placeOnScreen()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize frame = size() + designFrameExtra;
+    const QSize frame = size() + designFrame;
     move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
         area.y() + std::max(0, (area.height() - frame.height()) / 2));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_fit.h"
 #include "help_requests.h"
 #include "line_edit_box.h"
 
@@ -41,6 +42,10 @@ public:
     // The window's help context, which F1 asks for; no control has one of its own.
     static constexpr quintptr helpContext = 1000;
 
+    // The frame the window is centred with, as the form was designed: 4 px borders and a 19 px
+    // caption around the client area (a real frame is known only once the window is shown).
+    static constexpr QSize designFrame { 8, 27 };
+
     // The length and the box the next calculation reads, for inspection.
     const engine::Converter &state() const { return converter; }
 
@@ -60,8 +65,12 @@ private:
     LineEditBox *entryBox(const QObject *object);
     void recordEntryBox(QObject *Sender);
 
+    // Members are made in this order: `ui` makes the controls the boxes stand for, and `converter`
+    // keeps references to the eight boxes, so both must stay declared above the members that use
+    // them.
     QWidget *const page; // holds the controls of the form
     std::unique_ptr<Ui::TForm1> ui;
+    FormFit fit;
     LineEditBox fromYards;
     LineEditBox fromInches;
     LineEditBox fromMetres;

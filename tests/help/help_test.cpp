@@ -3,6 +3,7 @@
 #include <app/help_file.h>
 #include <app/help_file_name.h>
 #include <app/help_viewer.h>
+#include <app/help_window.h>
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstring>
@@ -61,6 +64,8 @@ private slots:
     void helpWindowIsMadeOnlyWhenAskedFor();
     void contentsAndContextTopicShowInAWindowOfTheirOwn();
     void linksLeadToOtherTopics();
+    void historyGoesBackAndForward_data();
+    void historyGoesBackAndForward();
     void quitClosesTheHelpWindow();
     void troubleWithTheFileIsShownInTheHelpWindow_data();
     void troubleWithTheFileIsShownInTheHelpWindow();
@@ -212,7 +217,7 @@ void HelpTest::helpWindowIsMadeOnlyWhenAskedFor()
 void HelpTest::contentsAndContextTopicShowInAWindowOfTheirOwn()
 {
     HelpViewer viewer;
-    QPointer<QTextBrowser> help;
+    QPointer<HelpWindow> help;
     {
         QWidget converter;
         converter.show();
@@ -240,20 +245,96 @@ void HelpTest::linksLeadToOtherTopics()
 {
     HelpViewer viewer;
     QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
-    QTextBrowser *help = viewer.helpWindow();
+    HelpWindow *help = viewer.helpWindow();
 
-    emit help->anchorClicked(QUrl(QStringLiteral("#1000")));
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("#1000")));
     QCOMPARE(help->toPlainText().trimmed(), QStringLiteral("Sample window topic"));
 
-    emit help->anchorClicked(QUrl(QStringLiteral("#77")));
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("#77")));
     QVERIFY(help->toPlainText().contains(QStringLiteral("no topic for help context 77")));
+}
+
+void HelpTest::historyGoesBackAndForward_data()
+{
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("forward");
+    QTest::newRow("toolbar buttons") << "Back"
+                                     << "Forward";
+    QTest::newRow("Alt+Left, Alt+Right") << "Alt+Left"
+                                         << "Alt+Right";
+    QTest::newRow("Backspace") << "Backspace"
+                               << "Alt+Right";
+}
+
+// Back and Forward walk the topics shown, by the toolbar or by keys; Contents, like a link, is a
+// new step that drops the steps ahead.
+void HelpTest::historyGoesBackAndForward()
+{
+    QFETCH(QString, back);
+    QFETCH(QString, forward);
+    HelpViewer viewer;
+    QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
+    HelpWindow *help = viewer.helpWindow();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    const auto button = [help](const QString &text) {
+        for (QAction *action : help->findChildren<QToolBar *>().value(0)->actions()) {
+            if (action->text() == text)
+                return qobject_cast<QToolButton *>(
+                    help->findChildren<QToolBar *>().value(0)->widgetForAction(action));
+        }
+        qFatal("no toolbar button %s", qPrintable(text));
+    };
+    const auto press = [&](const QString &how) {
+        if (how == "Alt+Left")
+            QTest::keyClick(help->browser(), Qt::Key_Left, Qt::AltModifier);
+        else if (how == "Alt+Right")
+            QTest::keyClick(help->browser(), Qt::Key_Right, Qt::AltModifier);
+        else if (how == "Backspace")
+            QTest::keyClick(help->browser(), Qt::Key_Backspace);
+        else
+            QTest::mouseClick(button(how), Qt::LeftButton);
+    };
+    const auto shows = [help](const char *title) { return help->windowTitle() == title; };
+
+    QVERIFY(!button("Back")->isEnabled());
+    QVERIFY(!button("Forward")->isEnabled());
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("#1000")));
+    QVERIFY(shows("Window topic"));
+    QVERIFY(button("Back")->isEnabled());
+
+    press(back);
+    QVERIFY(shows("Sample Contents"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Sample contents page")));
+    QVERIFY(!button("Back")->isEnabled());
+    QVERIFY(button("Forward")->isEnabled());
+    press(back); // nothing further back
+    QVERIFY(shows("Sample Contents"));
+
+    press(forward);
+    QVERIFY(shows("Window topic"));
+    QVERIFY(!button("Forward")->isEnabled());
+
+    press("Contents");
+    QVERIFY(shows("Sample Contents"));
+    press(back);
+    QVERIFY(shows("Window topic"));
+    press(forward);
+    QVERIFY(shows("Sample Contents"));
+    QVERIFY(!button("Forward")->isEnabled());
+
+    // A help request from the converter is a step too.
+    QVERIFY(viewer.request(nullptr, sample, HelpContext, 2000));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
+    press(back);
+    QVERIFY(shows("Sample Contents"));
 }
 
 void HelpTest::quitClosesTheHelpWindow()
 {
     HelpViewer viewer;
     QVERIFY(viewer.request(nullptr, sample, HelpContext, 1000));
-    QPointer<QTextBrowser> help = viewer.helpWindow();
+    QPointer<HelpWindow> help = viewer.helpWindow();
     QVERIFY(help && help->isVisible());
 
     QVERIFY(viewer.request(nullptr, sample, HelpQuit, 0));
@@ -305,7 +386,7 @@ void HelpTest::troubleWithTheFileIsShownInTheHelpWindow()
 
     HelpViewer viewer;
     QVERIFY(viewer.request(nullptr, fileName, command, data));
-    QTextBrowser *help = viewer.helpWindow();
+    HelpWindow *help = viewer.helpWindow();
     QVERIFY(help && help->isVisible());
     const QString text = help->toPlainText();
     QVERIFY2(text.contains(u'"' + fileName + u'"'), qPrintable(text));

@@ -2,13 +2,19 @@
 #include <app/application_help.h>
 #include <app/help_file_name.h>
 #include <app/help_viewer.h>
+#include <app/help_window.h>
 
+#include <app/help_file.h>
+
+#include <window/error_display.h>
 #include <window/tform1.h>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -31,6 +37,10 @@ private slots:
     void requestsReachTheEngine();
     void missingHelpFileLeavesTheConverterWorking();
     void realHelpFileFromTheWindow();
+    void helpOpensBesideTheConverter();
+    void roundedUpExamplesAreWhatTheWindowShows();
+    void messageExamplesAreWhatTheWindowSays();
+    void escClosesOnlyTheHelpWindow();
 
 private:
     void showForm(HelpRequests *applicationHelp);
@@ -159,7 +169,7 @@ void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
 
     auto *fromYards = form->findChild<QLineEdit *>(QStringLiteral("FromYards"));
     QTest::keyClick(fromYards, Qt::Key_F1);
-    QTextBrowser *helpWindow = viewer->helpWindow();
+    HelpWindow *helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     QVERIFY(helpWindow->toPlainText().contains(u'"' + help->helpFile() + u'"'));
     QVERIFY(helpWindow->toPlainText().contains(QStringLiteral("was not found")));
@@ -187,7 +197,7 @@ void HelpWindowTest::realHelpFileFromTheWindow()
     help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
 
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
-    QPointer<QTextBrowser> helpWindow = viewer->helpWindow();
+    QPointer<HelpWindow> helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help contents"));
 
@@ -199,6 +209,122 @@ void HelpWindowTest::realHelpFileFromTheWindow()
 
     QVERIFY(form->close());
     QVERIFY(!helpWindow);
+}
+
+namespace {
+
+QString helpTopic(const QString &key)
+{
+    const HelpDocument document = readHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+    return document.topics.value(key).html;
+}
+
+// Types `text` into an entry box in place of what it held, and presses Enter.
+void enter(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+// Each row of the help's table of examples, typed into the window, gives the rounded-up values
+// the table shows.
+void HelpWindowTest::roundedUpExamplesAreWhatTheWindowShows()
+{
+    static const QRegularExpression row(QStringLiteral(
+        R"re(<tr><td>([^<]*) (yards|metres?|centimetres)</td><td>([^<]*)</td><td>([^<]*)</td>)re"
+        R"re(<td>([^<]*)</td><td>([^<]*)</td></tr>)re"));
+    const QString topic = helpTopic(QStringLiteral("1200"));
+    int rows = 0;
+    for (auto match = row.globalMatch(topic); match.hasNext(); ++rows) {
+        const QRegularExpressionMatch example = match.next();
+        const QString unit = example.captured(2);
+        const char *boxName = unit == "yards" ? "FromYards"
+            : unit.startsWith("metre")        ? "FromMetres"
+                                              : "FromCentimetres";
+        enter(form->findChild<QLineEdit *>(boxName), example.captured(1));
+        QStringList shown;
+        for (const char *name : { "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm" })
+            shown << form->findChild<QLineEdit *>(name)->text().trimmed();
+        QCOMPARE(shown,
+            QStringList({ example.captured(3), example.captured(4), example.captured(5),
+                example.captured(6) }));
+    }
+    QCOMPARE(rows, 3);
+}
+
+// Each message the help explains with an example comes from that example, and, as it says,
+// changes no box.
+void HelpWindowTest::messageExamplesAreWhatTheWindowSays()
+{
+    QStringList shown;
+    const ErrorDisplay previous = setErrorDisplay([&shown](const QString &text) { shown << text; });
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(<tr><th>([^<]*)</th>\s*<td>[^<]*<code>([^<]*)</code>)re"));
+    const QString topic = helpTopic(QStringLiteral("1400"));
+    auto *yards = form->findChild<QLineEdit *>(QStringLiteral("FromYards"));
+    int examples = 0;
+    for (auto match = entry.globalMatch(topic); match.hasNext(); ++examples) {
+        const QRegularExpressionMatch example = match.next();
+        enter(yards, QStringLiteral("2 3/4"));
+        QStringList before;
+        for (QLineEdit *box : form->findChildren<QLineEdit *>())
+            before << box->text();
+        shown.clear();
+        enter(yards, example.captured(2));
+        QCOMPARE(shown, QStringList({ example.captured(1) }));
+        yards->setText(QStringLiteral("2 3/4"));
+        QStringList after;
+        for (QLineEdit *box : form->findChildren<QLineEdit *>())
+            after << box->text();
+        QCOMPARE(after, before);
+    }
+    setErrorDisplay(previous);
+    QCOMPARE(examples, 2);
+}
+
+// The converter in the top left corner of the 800 x 600 screen leaves no room at the side, but
+// enough below for a shorter help window.
+void HelpWindowTest::helpOpensBesideTheConverter()
+{
+    useRealViewer();
+    help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+    form->move(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    HelpWindow *helpWindow = viewer->helpWindow();
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(available.contains(helpWindow->frameGeometry()));
+    QVERIFY2(!helpWindow->frameGeometry().intersects(form->frameGeometry()),
+        qPrintable(QStringLiteral("help %1,%2 %3x%4")
+                       .arg(helpWindow->x())
+                       .arg(helpWindow->y())
+                       .arg(helpWindow->width())
+                       .arg(helpWindow->height())));
+    QVERIFY(helpWindow->y() > form->frameGeometry().bottom());
+}
+
+void HelpWindowTest::escClosesOnlyTheHelpWindow()
+{
+    useRealViewer();
+    help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
+    HelpWindow *helpWindow = viewer->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow));
+    QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
+    QVERIFY(!helpWindow->isVisible());
+    QVERIFY(form->isVisible());
+
+    // F1 brings it back, on the window's topic.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(viewer->helpWindow(), helpWindow);
+    QVERIFY(helpWindow->isVisible());
+    QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -116,7 +116,8 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pellowind$' | h
     || fail "no window named Pellowind appeared"
 [ "$(readlink "/proc/$pid/exe")" = "$root/usr/lib/pellowind/pellowind" ] \
     || fail "running as $(readlink "/proc/$pid/exe")"
-xdotool mousemove --window "$window" $((72 + 32)) $((232 + 10)) click 1
+wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "no focus in the window"
+xdotool key shift+Tab shift+Tab shift+Tab space # from FromYards back to Help, and press it
 timeout 10 xdotool search --sync --onlyvisible --name '^Help contents' >/dev/null \
     || fail "Help did not show the contents of the help file"
 xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -126,7 +127,8 @@ timeout 10 xdotool search --sync --onlyvisible --name '^The converter window' >/
 echo "ok: the packaged program starts through bin/pellowind; Help and F1 open its help file"
 
 # Done closes the program, and with it the help window.
-xdotool mousemove --window "$window" $((296 + 32)) $((232 + 10)) click 1
+xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key Escape # Esc presses Done
 wait_for 10 bash -c "! kill -0 $pid" || fail "still running after Done"
 wait "$pid" || fail "exit code $? after Done"
 echo "ok: Done closes it with exit code 0"

@@ -34,7 +34,6 @@ private slots:
     void placeCaret();
     void giveFocusRunsTheOtherExitFirstAndSelectsAll();
     void giveFocusToTheFocusedBoxDoesNothing();
-    void nameIsTheObjectName();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -188,8 +187,6 @@ void LineEditBoxTest::giveFocusToTheFocusedBoxDoesNothing()
     QCOMPARE(edit->cursorPosition(), 2);
     QVERIFY(!edit->hasSelectedText());
 }
-
-void LineEditBoxTest::nameIsTheObjectName() { QCOMPARE(LineEditBox(edit).name(), "FromYards"); }
 
 QTEST_MAIN(LineEditBoxTest)
 #include "line_edit_box_test.moc"

@@ -1,4 +1,8 @@
+#include "form_controls.h"
+#include "ui_tform1.h"
+
 #include <window/tform1.h>
+#include <window/whole_values.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -9,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The converter window as it opens: what the user sees and how Tab moves through it.
@@ -22,11 +27,14 @@ private slots:
     void cleanup();
 
     void opensCentredWithCaptionAndFocusInFromYards();
-    void frameHasNoMaximiseButton();
     void tabAndBacktabSkipTheRoundedUpBoxes();
     void roundedUpBoxes_data();
     void roundedUpBoxes();
+    void noCaptionIsClipped_data();
     void noCaptionIsClipped();
+    void valuesShowWhole_data();
+    void valuesShowWhole();
+    void calculatedValuesShowWhole();
     void resizingMovesNothingAndASmallWindowScrolls();
 
 private:
@@ -37,9 +45,48 @@ private:
             qFatal("no control named %s", name);
         return widget;
     }
+    void setPointSize(int pointSize);
 
     std::unique_ptr<TForm1> form;
 };
+
+namespace {
+
+// Whether a box shows its text whole, judged on the rendered box, without the focus (no caret):
+// drawn at its width and drawn again much wider, the inside of the two must be the same pixels,
+// and the wider one must have nothing right of where the narrower one's inside ends. A text that
+// scrolls shifts all of it; a text cut at the right end goes on in the wider one.
+bool showsWhole(QLineEdit *box, const QString &text)
+{
+    box->clearFocus();
+    box->setText(text);
+    box->setCursorPosition(0);
+    const QImage shown = box->grab().toImage();
+    const int width = box->width();
+    box->resize(width + 400, box->height());
+    const QImage wide = box->grab().toImage();
+    box->resize(width, box->height());
+
+    const qreal scale = shown.devicePixelRatio();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 1;
+    const auto pixels = [scale](int logical) { return qRound(logical * scale); };
+    const QRect inside(QPoint(pixels(frame), pixels(frame)),
+        QPoint(pixels(width - frame) - 1, pixels(box->height() - frame) - 1));
+    if (shown.copy(inside) != wide.copy(inside))
+        return false;
+    const QRect beyond(QPoint(inside.right() + 1, inside.top()),
+        QPoint(pixels(width + 400 - frame) - 1, inside.bottom()));
+    const QRgb background = wide.pixel(beyond.topRight());
+    for (int y = beyond.top(); y <= beyond.bottom(); ++y) {
+        for (int x = beyond.left(); x <= beyond.right(); ++x) {
+            if (wide.pixel(x, y) != background)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void TForm1Test::initTestCase() { QApplication::setApplicationDisplayName("Pellowind"); }
 
@@ -58,20 +105,11 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
-    // The frame is taken as 8 x 27 larger than the client area, as the form was designed.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = form->size() + QSize(8, 27);
+    const QSize frame = form->size() + TForm1::designFrame;
     QCOMPARE(form->pos(),
-        QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
-}
-
-void TForm1Test::frameHasNoMaximiseButton()
-{
-    const Qt::WindowFlags flags = form->windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QPoint(std::max(0, (screen.width() - frame.width()) / 2),
+            std::max(0, (screen.height() - frame.height()) / 2)));
 }
 
 void TForm1Test::tabAndBacktabSkipTheRoundedUpBoxes()
@@ -118,8 +156,29 @@ void TForm1Test::roundedUpBoxes()
     QCOMPARE(box->text(), "");
 }
 
+// The controls' font: as the form gives it (0), or a large one set on the controls' page, as a
+// desktop font change would.
+void TForm1Test::setPointSize(int pointSize)
+{
+    if (pointSize == 0)
+        return;
+    QWidget *page = child<QLineEdit>("FromYards")->parentWidget();
+    QFont font = page->font();
+    font.setPointSize(pointSize);
+    page->setFont(font);
+}
+
+void TForm1Test::noCaptionIsClipped_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the form's font") << 0;
+    QTest::newRow("14 pt") << 14;
+}
+
 void TForm1Test::noCaptionIsClipped()
 {
+    QFETCH(int, pointSize);
+    setPointSize(pointSize);
     const QList<QLabel *> labels = form->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     const QList<QWidget *> controls =
@@ -145,11 +204,93 @@ void TForm1Test::noCaptionIsClipped()
     }
 }
 
+void TForm1Test::valuesShowWhole_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+
+    // The longest text of each shape the engine writes into each kind of box, and the widest
+    // possible in the font the window uses.
+    const QStringList exact { "-0.000123456789012345", "-0,000888888888888888",
+        "-0.0277777777777778", "-123456789012345", "-12345678901234.5" };
+    const QStringList quarters { "-2147483647 3/4", "-2147483647 1/2" };
+    const QStringList eighths { "-2147483647 7/8", "-2147483647 5/8" };
+    const QStringList tenths { "-2147483647.9", "-214748364,8" };
+    const QStringList widest = widestValueTexts(QFontMetricsF(TForm1().font()));
+    for (const int pointSize : { 0, 14 }) {
+        const auto rows = [pointSize](const char *box, const QStringList &texts) {
+            for (const QString &text : texts)
+                QTest::addRow("%s, %s, %d pt", box, qPrintable(text), pointSize ? pointSize : 8)
+                    << pointSize << QString(box) << text;
+        };
+        for (const char *box : { "FromYards", "FromInches", "FromMetres", "FromCentimetres" })
+            rows(box, exact);
+        rows("RoundedYards", quarters);
+        rows("RoundedInches", eighths);
+        rows("RoundedMetres", tenths);
+        rows("Roundedcm", tenths);
+        for (const char *box : form_controls::boxNames)
+            rows(box, widest);
+    }
+}
+
+// Every value shows whole in its box, under the form's font and a large one: the boxes are sized
+// from the font. Under the form's font in DejaVu Sans the design's width cuts the longest values.
+void TForm1Test::valuesShowWhole()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    setPointSize(pointSize);
+
+    auto *edit = child<QLineEdit>(qPrintable(box));
+    QVERIFY(showsWhole(edit, text));
+
+    // The check sees a cut text: a box narrower by a quarter cuts the longest values.
+    if (text.size() == 21) {
+        const int width = edit->width();
+        edit->resize(width * 3 / 4, edit->height());
+        QVERIFY(!showsWhole(edit, text));
+        edit->resize(width, edit->height());
+    }
+}
+
+// The values of the example, as a calculation writes them; the boxes grew no more than
+// needed, and the columns and the button row kept their order and alignment.
+void TForm1Test::calculatedValuesShowWhole()
+{
+    auto *inches = child<QLineEdit>("FromInches");
+    auto *yards = child<QLineEdit>("FromYards");
+    QTest::keyClicks(inches, "3");
+    QTest::keyClick(inches, Qt::Key_Return);
+    QCOMPARE(yards->text(), "0.0833333333333333");
+    QVERIFY(showsWhole(yards, yards->text()));
+
+    // The form as designed, straight from tform1.ui.
+    QWidget designPage;
+    Ui::TForm1 design;
+    design.setupUi(&designPage);
+    const int designWidth =
+        design.FromYards->width() * yards->height() / design.FromYards->height();
+    QCOMPARE(yards->width(), std::max(wholeValueWidth(yards), designWidth));
+    for (const char *name : form_controls::boxNames)
+        QCOMPARE(child<QLineEdit>(name)->width(), yards->width());
+    const QRect done = child<QPushButton>("OKBtn")->geometry();
+    QCOMPARE(done.right(), child<QLineEdit>("Roundedcm")->geometry().right());
+    QVERIFY(child<QPushButton>("HelpBtn")->geometry().right()
+        < child<QPushButton>("ClearBtn")->geometry().left());
+    QVERIFY(child<QPushButton>("ClearBtn")->geometry().right()
+        < child<QPushButton>("CalculateBtn")->geometry().left());
+    QVERIFY(child<QPushButton>("CalculateBtn")->geometry().right() < done.left());
+}
+
 void TForm1Test::resizingMovesNothingAndASmallWindowScrolls()
 {
     auto *yards = child<QLineEdit>("FromYards");
-    form->resize(600, 500);
-    QCOMPARE(QRect(yards->mapTo(form.get(), QPoint(0, 0)), yards->size()), QRect(104, 48, 121, 21));
+    const QRect placed(yards->mapTo(form.get(), QPoint(0, 0)), yards->size());
+    form->resize(form->width() + 200, form->height() + 200);
+    QCOMPARE(QRect(yards->mapTo(form.get(), QPoint(0, 0)), yards->size()), placed);
 
     // Tab reaches Done at the bottom right of a small window, and Done is scrolled into view.
     form->resize(200, 120);

@@ -17,12 +17,13 @@ wait_for() {
 }
 
 # enter_x_session "$0" "$@": re-runs the calling script inside its own Xvfb and session bus (the
-# bus for xfwm4's settings), once. -noreset: the server would otherwise reset, refusing
-# connections for a moment, whenever its last client goes, as it does between runs.
+# bus for xfwm4's settings), once; the screen is 800 x 600 unless PELLOWIND_TEST_SCREEN says
+# otherwise ("1280x1024"). -noreset: the server would otherwise reset, refusing connections for a
+# moment, whenever its last client goes, as it does between runs.
 enter_x_session() {
     if [ -z "${PELLOWIND_TEST_INSIDE_X:-}" ]; then
         export PELLOWIND_TEST_INSIDE_X=1
-        exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp -noreset" \
+        exec xvfb-run -a -s "-screen 0 ${PELLOWIND_TEST_SCREEN:-800x600}x24 -nolisten tcp -noreset" \
             dbus-run-session -- "$@"
     fi
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QFontMetricsF;
+class QLineEdit;
+
+// The widest texts the engine can write into a box, in a given font: a fixed-notation value of
+// 21 characters ("-0.000" and 15 digits, e.g. -0.000123456789012345), a rounded-up fraction
+// ("-2147483647 7/8") and a rounded-up tenth ("-2147483647.9"). Every digit is the font's widest
+// and the separator the wider of '.' and ',', so no real text of these shapes is wider.
+QStringList widestValueTexts(const QFontMetricsF &metrics);
+
+// The width a box needs to show each of those texts whole, in its own font and style, without
+// scrolling. Scientific texts (-1.23456789012346E-100) are longer and may scroll.
+int wholeValueWidth(const QLineEdit *box);
