@@ -37,6 +37,19 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ensure_architecture ARCH: lets dpkg install packages built for ARCH beside the machine's own
+# (multiarch), once; the package lists are fetched again so ARCH's packages can be found.
+ensure_architecture() {
+    local arch=$1
+    [ "$arch" = "$(dpkg --print-architecture)" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Adding architecture $arch"
+    "${sudo[@]}" dpkg --add-architecture "$arch"
+    "${sudo[@]}" apt-get update -qq
+}
+
 # build DIR [cmake options...]: configure once, then build everything with both cores.
 build() {
     local dir=$1

@@ -1,0 +1,15 @@
+# Shared by the toolchain files beside it, which set CROSS_TRIPLET (the GNU name of the target),
+# CMAKE_SYSTEM_PROCESSOR and CROSS_QEMU first: Debian's cross compilers for that target, its
+# libraries from the multiarch folders, and its programs run through qemu user emulation.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++)
+# find_library and find_path look in /usr/lib/TRIPLET and /usr/include/TRIPLET, where dpkg puts the
+# target's packages (libmpfr-dev:arm64 ...), and never take the build machine's own.
+set(CMAKE_LIBRARY_ARCHITECTURE ${CROSS_TRIPLET})
+# Linked statically, so the programs start under qemu without the target's dynamic loader and
+# libraries on the library path.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Runs the test programs (GoogleTest's discovery at build time, ctest) under emulation; -L points
+# qemu at the target's runtime for anything that is looked up by path.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CROSS_QEMU} -L /usr/${CROSS_TRIPLET})
