@@ -7,9 +7,7 @@ set(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++)
 # find_library and find_path look in /usr/lib/TRIPLET and /usr/include/TRIPLET, where dpkg puts the
 # target's packages (libmpfr-dev:arm64 ...), and never take the build machine's own.
 set(CMAKE_LIBRARY_ARCHITECTURE ${CROSS_TRIPLET})
-# Linked statically, so the programs start under qemu without the target's dynamic loader and
-# libraries on the library path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-# Runs the test programs (GoogleTest's discovery at build time, ctest) under emulation; -L points
-# qemu at the target's runtime for anything that is looked up by path.
+# Runs the test programs (GoogleTest's discovery at build time, ctest) under emulation. -L lets
+# the target's dynamic loader and C++ runtime come from the cross compiler's folder; what is not
+# there (MPFR, GMP) qemu finds at the host's path, in the multiarch folders.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CROSS_QEMU} -L /usr/${CROSS_TRIPLET})
