@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
 
 // The eight boxes of the converter window. The first four are the entry boxes the user types
 // into; the others show the length rounded up to the next step of each unit.
@@ -66,4 +66,4 @@ private:
     ConverterBoxes boxes;
 };
 
-} // namespace engine
+} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND

@@ -2,7 +2,7 @@
 
 #include "checked_math.h"
 
-namespace engine {
+namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
 
 double YardsToMetres(double y)
 {
@@ -19,4 +19,4 @@ double MetresToYards(double m)
     return toDouble(p);
 }
 
-} // namespace engine
+} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
