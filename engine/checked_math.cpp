@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 double toDouble(Extended x)
 {
@@ -43,4 +44,5 @@ Extended checkedDivide(Extended n, Extended d)
     return n / d;
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

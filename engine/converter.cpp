@@ -8,7 +8,8 @@
 
 #include <string>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 void Converter::Calculate()
 {
@@ -77,4 +78,5 @@ void Converter::ShowResults(Box *source)
     boxes.RoundedInches.setText(roundedInchesText);
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

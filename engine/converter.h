@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The eight boxes of the converter window. The first four are the entry boxes the user types
 // into; the others show the length rounded up to the next step of each unit.
@@ -66,4 +67,5 @@ private:
     ConverterBoxes boxes;
 };
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // A positive value rounded to 18 significant decimal digits, to nearest with ties to even: the
 // first stage of the exact text. The value is 0.d1d2...d18 x 10^exponent, where d1...d18 are the
@@ -27,4 +28,5 @@ DecimalDigits roundTo18Digits(Extended magnitude);
 // native backend, the same function on the MPFR backend.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -1,6 +1,7 @@
 #include "decimal_digits.h"
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 DecimalDigits roundTo18Digits(Extended magnitude) { return roundTo18DigitsByLibrary(magnitude); }
 
@@ -17,4 +18,5 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
     return { digits, static_cast<int>(exponent) };
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -107,4 +108,5 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
     return { digits, exponent + 1 };
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -5,7 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -98,4 +99,5 @@ std::string ExactText(Extended x, char separator)
     return std::string(text, out);
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The exact text of a length: 15 significant digits, rounded first to 18 digits (to nearest, ties
 // to even) and then to 15 by the sixteenth digit (5 and up rounds away from zero), trailing zeros
@@ -13,4 +14,5 @@ namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
 //   1.5e-7 -> "1.5E-7",  with ',' as separator 2.75 -> "2,75"
 std::string ExactText(Extended x, char separator);
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -15,14 +15,18 @@
 //   x.roundedToDouble()              x rounded to the nearest double; beyond its range, infinity
 //   x.toInt32()                      x, already whole and within the 32-bit range, as an integer
 //
-// The engine's code lives in an inline namespace named after the backend, so that both backends
-// can be linked into one program (the comparisons of one against the other) without a clash, and a
-// program built against one backend cannot link with the other.
+// The engine's code lies in an inline namespace named after the backend (engine::native,
+// engine::mpfr), opened and closed by the two macros below, so that both backends can be linked
+// into one program (the comparisons of one against the other) without a clash, and a program built
+// against one backend cannot link with the other. box.h and errors.h, the same for both, stay in
+// engine itself.
 #if defined(PELLOWIND_EXTENDED_NATIVE)
-#define PELLOWIND_EXTENDED_BACKEND native
+#define PELLOWIND_BACKEND_NAMESPACE_BEGIN inline namespace native {
+#define PELLOWIND_BACKEND_NAMESPACE_END }
 #include "extended_native.h"
 #elif defined(PELLOWIND_EXTENDED_MPFR)
-#define PELLOWIND_EXTENDED_BACKEND mpfr
+#define PELLOWIND_BACKEND_NAMESPACE_BEGIN inline namespace mpfr {
+#define PELLOWIND_BACKEND_NAMESPACE_END }
 #include "extended_mpfr.h"
 #else
 #error "Link pellowind::engine: it chooses the backend of Extended (PELLOWIND_EXTENDED)"

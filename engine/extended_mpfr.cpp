@@ -1,6 +1,7 @@
 #include "extended.h"
 
-namespace engine::inline mpfr {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 Extended Extended::nearestQuotient(std::int64_t n, std::int64_t d)
 {
@@ -24,4 +25,5 @@ std::optional<Extended> Extended::nearest(const char *text)
     return r;
 }
 
-} // namespace engine::inline mpfr
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -10,7 +10,8 @@
 
 #include <mpfr.h>
 
-namespace engine::inline mpfr {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 class Extended
 {
@@ -143,4 +144,5 @@ private:
     mpfr_t value;
 };
 
-} // namespace engine::inline mpfr
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <locale.h>
 
-namespace engine::inline native {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -27,4 +28,5 @@ std::optional<Extended> Extended::nearest(const char *text)
     return fromLongDouble(value);
 }
 
-} // namespace engine::inline native
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -14,7 +14,8 @@ static_assert(std::numeric_limits<long double>::max_exponent == 16384,
     "the native backend needs a 15-bit exponent: configure with PELLOWIND_EXTENDED=mpfr");
 static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
 
-namespace engine::inline native {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 class Extended
 {
@@ -77,4 +78,5 @@ private:
     long double value = 0;
 };
 
-} // namespace engine::inline native
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

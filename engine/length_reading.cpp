@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -224,4 +225,5 @@ double ReadMeasurement(std::string_view text, Box &box, char separator)
     }
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // Reading a typed length. Texts are Windows-1252 bytes; `separator` is the one-byte decimal
 // separator of the user's locale. Every failure to read is an EConvertError; other errors (a
@@ -49,4 +50,5 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator);
 //   "-12" -> -12,  "$ff" -> 255,  "$FFFFFFFF" -> -1,  "$000000001" -> 1,  "2147483648" -> error
 std::int32_t ReadInteger(std::string_view text);
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

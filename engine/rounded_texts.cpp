@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <span>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -109,4 +110,5 @@ std::string SignedText(bool negative, std::string magnitudeText)
     return '-' + magnitudeText;
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The length rounded up to the next step of its unit, as shown in the read-only boxes. A value no
 // more than 10^-15 above a step counts as on that step (except the step zero). Whole parts are
@@ -36,4 +37,5 @@ std::string EighthsText(Extended x);
 // empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
 std::string SignedText(bool negative, std::string magnitudeText);
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -2,7 +2,8 @@
 
 #include "checked_math.h"
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 double YardsToMetres(double y)
 {
@@ -19,4 +20,5 @@ double MetresToYards(double m)
     return toDouble(p);
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

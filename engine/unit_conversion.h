@@ -2,7 +2,8 @@
 
 #include "extended.h"
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // One inch is 2.54001 cm, so one yard is 0.9144036 m. Each constant is the extended value
 // nearest to the number it stands for.
@@ -25,4 +26,5 @@ double YardsToMetres(double y);
 //   1 -> 1.0936089927904921
 double MetresToYards(double m);
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine

@@ -21,7 +21,8 @@ inline engine::Extended ext(const char *text)
 
 } // namespace testing_support
 
-namespace engine::inline PELLOWIND_EXTENDED_BACKEND {
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // How GoogleTest shows an extended value: its exact hexadecimal form.
 inline void PrintTo(const Extended &x, std::ostream *out)
@@ -35,4 +36,5 @@ inline void PrintTo(const Extended &x, std::ostream *out)
     *out << text;
 }
 
-} // namespace engine::inline PELLOWIND_EXTENDED_BACKEND
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine
