@@ -6,22 +6,24 @@
 #include <limits>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 double toDouble(Extended x)
 {
-    const double d = static_cast<double>(x);
-    if (std::isinf(d) && !std::isinf(x))
+    const double d = x.roundedToDouble();
+    if (std::isinf(d) && !isinf(x))
         throw EOverflow();
     return d;
 }
 
 std::int32_t truncToInt32(Extended x)
 {
-    const Extended t = std::trunc(x);
+    const Extended t = trunc(x);
     // The comparisons are false for a NaN, which is invalid too.
-    if (!(t >= -2147483648.0L && t <= 2147483647.0L))
+    if (!(t >= std::numeric_limits<std::int32_t>::min()
+            && t <= std::numeric_limits<std::int32_t>::max()))
         throw EInvalidOp();
-    return static_cast<std::int32_t>(t);
+    return t.toInt32();
 }
 
 std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
@@ -35,11 +37,12 @@ std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
 Extended checkedDivide(Extended n, Extended d)
 {
     if (d == 0) {
-        if (n == 0 || std::isnan(n))
+        if (n == 0)
             throw EInvalidOp();
         throw EZeroDivide();
     }
     return n / d;
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The processor's floating-point faults, raised as errors instead of trapped: nothing here relies
 // on the FPU's exception masks, which are left as the C runtime sets them.
@@ -23,4 +24,5 @@ std::int32_t checkedAdd(std::int32_t a, std::int32_t b);
 // n / d in extended precision. d == 0: EZeroDivide when n != 0, EInvalidOp when n == 0.
 Extended checkedDivide(Extended n, Extended d);
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -6,10 +6,10 @@
 #include "rounded_texts.h"
 #include "unit_conversion.h"
 
-#include <cmath>
 #include <string>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 void Converter::Calculate()
 {
@@ -45,7 +45,7 @@ void Converter::Calculate()
 void Converter::ShowResults(Box *source)
 {
     const char separator = decimalSeparator;
-    const Extended metres = std::fabs(FMetres);
+    const Extended metres = fabs(FMetres);
     const bool metresNegative = FMetres < 0;
     const Extended centimetres = FMetres * CentimetresPerMetre;
     const Extended inches = FYards * InchesPerYard;
@@ -60,9 +60,9 @@ void Converter::ShowResults(Box *source)
     const std::string roundedCmText = SignedText(
         metresNegative, RoundUpTenths((metres - Epsilon) * CentimetresPerMetre, separator));
     const std::string yardsText = ExactText(FYards, separator);
-    const std::string roundedYardsText = SignedText(FYards < 0, QuartersText(std::fabs(FYards)));
+    const std::string roundedYardsText = SignedText(FYards < 0, QuartersText(fabs(FYards)));
     const std::string inchesText = ExactText(inches, separator);
-    const std::string roundedInchesText = SignedText(inches < 0, EighthsText(std::fabs(inches)));
+    const std::string roundedInchesText = SignedText(inches < 0, EighthsText(fabs(inches)));
 
     if (source != &boxes.FromMetres)
         boxes.FromMetres.setText(metresText);
@@ -78,4 +78,5 @@ void Converter::ShowResults(Box *source)
     boxes.RoundedInches.setText(roundedInchesText);
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

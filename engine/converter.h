@@ -6,6 +6,7 @@
 #include <cstdint>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The eight boxes of the converter window. The first four are the entry boxes the user types
 // into; the others show the length rounded up to the next step of each unit.
@@ -66,4 +67,5 @@ private:
     ConverterBoxes boxes;
 };
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // A positive value rounded to 18 significant decimal digits, to nearest with ties to even: the
 // first stage of the exact text. The value is 0.d1d2...d18 x 10^exponent, where d1...d18 are the
@@ -18,11 +19,14 @@ struct DecimalDigits
     bool operator==(const DecimalDigits &) const = default;
 };
 
-// Any positive finite value. Exact integer arithmetic where the value lies between about 1.2e-10
-// and 5.7e17 (every length a person types), the C library's correctly rounded conversion elsewhere.
+// Any positive finite value. On the native backend: exact integer arithmetic on the value's bits
+// where it lies between about 1.2e-10 and 5.7e17 (every length a person types), the C library's
+// correctly rounded conversion elsewhere. On the MPFR backend: MPFR's correctly rounded conversion.
 DecimalDigits roundTo18Digits(Extended magnitude);
 
-// The same through the C library alone, for any positive finite value; slower.
+// The same through the library's conversion alone, for any positive finite value; slower on the
+// native backend, the same function on the MPFR backend.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
-// Everything the window and the tests use of the measurement engine.
+// Every public header of the measurement engine at once, for the tests, fuzzers and benchmarks
+// that drive all of it. The window includes only what it uses: box.h, converter.h and errors.h.
+// decimal_digits.h, the first stage of the exact text, is included where it is tested.
 #include "box.h"
 #include "checked_math.h"
 #include "converter.h"

@@ -3,10 +3,10 @@
 #include "decimal_digits.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -73,14 +73,14 @@ namespace {
 std::string ExactText(Extended x, char separator)
 {
     // Lengths are always finite; these only keep a stray value from reaching the digit routines.
-    if (std::isnan(x))
+    if (isnan(x))
         return "NAN";
-    if (std::isinf(x))
+    if (isinf(x))
         return x < 0 ? "-INF" : "INF";
     if (x == 0)
         return "0";
 
-    const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(std::fabs(x)));
+    const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
     char digits[SignificantDigits] = {};
     std::to_chars(digits, digits + SignificantDigits, rounded.digits);
     int count = SignificantDigits;
@@ -99,4 +99,5 @@ std::string ExactText(Extended x, char separator)
     return std::string(text, out);
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

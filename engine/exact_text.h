@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The exact text of a length: 15 significant digits, rounded first to 18 digits (to nearest, ties
 // to even) and then to 15 by the sixteenth digit (5 and up rounds away from zero), trailing zeros
@@ -13,4 +14,5 @@ namespace engine {
 //   1.5e-7 -> "1.5E-7",  with ',' as separator 2.75 -> "2,75"
 std::string ExactText(Extended x, char separator);
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

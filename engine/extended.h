@@ -1,15 +1,33 @@
 #pragma once
 
-#include <limits>
-
-namespace engine {
-
-// Every length is held and computed in the x87 80-bit format; the results must match that
-// format bit for bit, so a platform where long double is anything else is refused here.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64, "Extended needs a 64-bit significand");
-static_assert(
-    std::numeric_limits<Extended>::max_exponent == 16384, "Extended needs a 15-bit exponent");
-static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
-
-} // namespace engine
+// Every length is held and computed in the x87 80-bit extended format: a 64-bit significand, a
+// 15-bit exponent, denormals, rounding to nearest with ties to even, overflow to infinity. Every
+// text the program shows must match that format bit for bit, on every processor. Two backends give
+// `Extended` those semantics, chosen when the project is configured (PELLOWIND_EXTENDED):
+//   native - long double, where it is that format (x86 and x86-64);
+//   mpfr   - GNU MPFR at precision 64 within the format's exponent range, anywhere else.
+// Both offer the same operations: construction from double and from 32-bit integers (exact), + - *
+// / and unary minus (each rounded once, to nearest), comparisons (false for a NaN, as in IEEE),
+// trunc, fabs, isinf and isnan, and:
+//   Extended::nearestQuotient(n, d)  the value nearest n/d, for 64-bit integers n and d != 0
+//   Extended::nearest(text)          the value nearest a decimal or hexadecimal number in C syntax
+//                                    ("25e-3", "0x1.8p3"); nothing unless the whole text is one
+//   x.roundedToDouble()              x rounded to the nearest double; beyond its range, infinity
+//   x.toInt32()                      x, already whole and within the 32-bit range, as an integer
+//
+// The engine's code lies in an inline namespace named after the backend (engine::native,
+// engine::mpfr), opened and closed by the two macros below, so that both backends can be linked
+// into one program (the comparisons of one against the other) without a clash, and a program built
+// against one backend cannot link with the other. box.h and errors.h, the same for both, stay in
+// engine itself.
+#if defined(PELLOWIND_EXTENDED_NATIVE)
+#define PELLOWIND_BACKEND_NAMESPACE_BEGIN inline namespace native {
+#define PELLOWIND_BACKEND_NAMESPACE_END }
+#include "extended_native.h"
+#elif defined(PELLOWIND_EXTENDED_MPFR)
+#define PELLOWIND_BACKEND_NAMESPACE_BEGIN inline namespace mpfr {
+#define PELLOWIND_BACKEND_NAMESPACE_END }
+#include "extended_mpfr.h"
+#else
+#error "Link pellowind::engine: it chooses the backend of Extended (PELLOWIND_EXTENDED)"
+#endif

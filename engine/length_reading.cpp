@@ -3,14 +3,12 @@
 #include "checked_math.h"
 #include "errors.h"
 
-#include <clocale>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -28,14 +26,6 @@ namespace {
     {
         const auto b = static_cast<unsigned char>(c);
         return b == OneQuarter || b == OneHalf || b == ThreeQuarters;
-    }
-
-    // The program runs under the user's locale (Qt sets it), whose decimal point may be ','; the
-    // normalised copy is always read with '.'.
-    locale_t cLocale()
-    {
-        static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        return locale;
     }
 
     std::string_view digitsFrom(std::string_view text, std::size_t &i)
@@ -123,22 +113,24 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator)
     if (i != text.size() || exponent >= 5000)
         return std::nullopt;
 
-    // Hand the C library a plain "d.ddde-n" copy: it converts to the nearest extended value
-    // for any number of digits. Leading zeros of the whole part cost nothing to drop.
+    // A plain copy for the conversion to the nearest extended value: the digits as one integer and
+    // the exponent that scales it ("-2.75e1" -> "-275e-1"). No decimal point, so no locale can
+    // change how it is read; leading zeros cost nothing to drop.
     std::string normal;
-    normal.reserve(whole.size() + fraction.size() + 16);
+    normal.reserve(whole.size() + fraction.size() + 24);
     if (negative)
         normal += '-';
-    const std::string_view significantWhole = withoutLeadingZeros(whole);
-    normal += significantWhole.empty() ? std::string_view("0") : significantWhole;
-    normal += '.';
-    normal += fraction;
+    const std::size_t start = normal.size();
+    normal += withoutLeadingZeros(whole);
+    normal += normal.size() == start ? withoutLeadingZeros(fraction) : fraction;
+    if (normal.size() == start)
+        normal += '0';
     normal += 'e';
-    normal += std::to_string(exponent);
+    normal +=
+        std::to_string(static_cast<long long>(exponent) - static_cast<long long>(fraction.size()));
 
-    char *end = nullptr;
-    const Extended value = strtold_l(normal.c_str(), &end, cLocale());
-    if (end != normal.c_str() + normal.size() || std::isinf(value))
+    const std::optional<Extended> value = Extended::nearest(normal.c_str());
+    if (!value || isinf(*value))
         return std::nullopt;
     return value;
 }
@@ -233,4 +225,5 @@ double ReadMeasurement(std::string_view text, Box &box, char separator)
     }
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // Reading a typed length. Texts are Windows-1252 bytes; `separator` is the one-byte decimal
 // separator of the user's locale. Every failure to read is an EConvertError; other errors (a
@@ -20,8 +21,8 @@ namespace engine {
 double ReadMeasurement(std::string_view text, Box &box, char separator);
 
 // A whole number followed by an optional fraction; the fraction is added whatever the sign of the
-// whole number. Raises EConvertError (with an empty message where the fraction has no numerator
-// or denominator).
+// whole number. Raises EConvertError, whose message ReadMeasurement, the only caller, replaces by
+// the box's: the message raised here never reaches a user.
 //   "2 3/4" -> 2.75,  "2 3 / 4" -> 2.75,  "\xBD 3" -> 0.5,  "1\xBEx" -> 1.75,  "3 / 4" -> error
 double ParseMixedNumber(std::string_view text);
 
@@ -49,4 +50,5 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator);
 //   "-12" -> -12,  "$ff" -> 255,  "$FFFFFFFF" -> -1,  "$000000001" -> 1,  "2147483648" -> error
 std::int32_t ReadInteger(std::string_view text);
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -3,36 +3,50 @@
 #include "checked_math.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
-    // A fraction below the threshold (a step plus the tolerance) rounds up to that step.
+    // A fraction below the threshold rounds up to that step.
     struct Step
     {
         Extended threshold;
         const char *text;
     };
 
-    constexpr Step quarters[] = {
-        { 0.250000000000001L, "1/4" },
-        { 0.500000000000001L, "1/2" },
-        { 0.750000000000001L, "3/4" },
-    };
+    Step step(std::int32_t numerator, std::int32_t denominator, const char *text)
+    {
+        return { stepThreshold(numerator, denominator), text };
+    }
 
-    constexpr Step eighths[] = {
-        { 0.125000000000001L, "1/8" },
-        { 0.250000000000001L, "1/4" },
-        { 0.375000000000001L, "3/8" },
-        { 0.500000000000001L, "1/2" },
-        { 0.625000000000001L, "5/8" },
-        { 0.750000000000001L, "3/4" },
-        { 0.875000000000001L, "7/8" },
-    };
+    // Made on first use, so that no static initialiser elsewhere can reach them unmade.
+    std::span<const Step> quarters()
+    {
+        static const Step steps[] = {
+            step(1, 4, "1/4"),
+            step(1, 2, "1/2"),
+            step(3, 4, "3/4"),
+        };
+        return steps;
+    }
+
+    std::span<const Step> eighths()
+    {
+        static const Step steps[] = {
+            step(1, 8, "1/8"),
+            step(1, 4, "1/4"),
+            step(3, 8, "3/8"),
+            step(1, 2, "1/2"),
+            step(5, 8, "5/8"),
+            step(3, 4, "3/4"),
+            step(7, 8, "7/8"),
+        };
+        return steps;
+    }
 
     // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
     // alone below one ("3/8", "" for zero).
@@ -57,7 +71,12 @@ namespace {
 
 } // namespace
 
-Extended FractionalPart(Extended x) { return x - std::trunc(x); }
+Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
+{
+    return Extended::nearestQuotient(numerator, denominator) + Epsilon;
+}
+
+Extended FractionalPart(Extended x) { return x - trunc(x); }
 
 std::string RoundUpTenths(Extended x, char separator)
 {
@@ -80,9 +99,9 @@ std::string RoundUpTenths(Extended x, char separator)
     return text;
 }
 
-std::string QuartersText(Extended x) { return roundUpToStep(x, quarters); }
+std::string QuartersText(Extended x) { return roundUpToStep(x, quarters()); }
 
-std::string EighthsText(Extended x) { return roundUpToStep(x, eighths); }
+std::string EighthsText(Extended x) { return roundUpToStep(x, eighths()); }
 
 std::string SignedText(bool negative, std::string magnitudeText)
 {
@@ -91,4 +110,5 @@ std::string SignedText(bool negative, std::string magnitudeText)
     return '-' + magnitudeText;
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

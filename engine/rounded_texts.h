@@ -2,9 +2,11 @@
 
 #include "extended.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The length rounded up to the next step of its unit, as shown in the read-only boxes. A value no
 // more than 10^-15 above a step counts as on that step (except the step zero). Whole parts are
@@ -12,7 +14,12 @@ namespace engine {
 
 // A value this close above a step counts as on it, so that the few units in the last place left
 // by a conversion do not round it up to the next step.
-inline constexpr Extended Epsilon = 1e-15L;
+inline const Extended Epsilon = Extended::nearestQuotient(1, 1'000'000'000'000'000);
+
+// The least fraction that no longer counts as on the step numerator/denominator: the step plus
+// Epsilon, rounded once. The quarters and eighths are exact, so each threshold is the extended
+// value nearest to the decimal step + 10^-15: 1/4 -> 0.250000000000001, 7/8 -> 0.875000000000001.
+Extended stepThreshold(std::int32_t numerator, std::int32_t denominator);
 
 // x - trunc(x), with the sign of x.
 Extended FractionalPart(Extended x);
@@ -30,4 +37,5 @@ std::string EighthsText(Extended x);
 // empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
 std::string SignedText(bool negative, std::string magnitudeText);
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

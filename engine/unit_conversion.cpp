@@ -3,6 +3,7 @@
 #include "checked_math.h"
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 double YardsToMetres(double y)
 {
@@ -19,4 +20,5 @@ double MetresToYards(double m)
     return toDouble(p);
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -4,7 +4,7 @@
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark, Xlib for the
-# start-up timer of scripts/startup-bench.
+# start-up timer of scripts/startup-bench, MPFR for the portable backend of the extended type.
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
 # real window manager.
@@ -16,7 +16,7 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
@@ -39,6 +39,19 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ensure_architecture ARCH: lets dpkg install packages built for ARCH beside the machine's own
+# (multiarch), once; the package lists are fetched again so ARCH's packages can be found.
+ensure_architecture() {
+    local arch=$1
+    [ "$arch" = "$(dpkg --print-architecture)" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Adding architecture $arch"
+    "${sudo[@]}" dpkg --add-architecture "$arch"
+    "${sudo[@]}" apt-get update -qq
+}
+
 # build DIR [cmake options...]: configure once, then build everything with both cores.
 build() {
     local dir=$1
@@ -54,7 +67,7 @@ sanitizer_environment() {
 }
 
 FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
-FUZZERS=(read_measurement_fuzz calculate_fuzz convert_line_fuzz)
+FUZZERS=(read_measurement_fuzz calculate_fuzz backends_fuzz convert_line_fuzz)
 
 # The fuzz targets, built with clang (the rest of the project stays with g++).
 build_fuzzers() {
@@ -63,7 +76,7 @@ build_fuzzers() {
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
 }
 
-# run_fuzzers SECONDS: every target at once, each in a process of its own for SECONDS. New inputs
+# run_fuzzers SECONDS: every target at once, each in a process of its own, for SECONDS. New inputs
 # go to build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
 # build-fuzz/findings/. Fails when any target finds something.
 run_fuzzers() {

@@ -1,18 +1,15 @@
-#include <engine/decimal_digits.h>
 #include <engine/engine.h>
+#include <support/extended_values.h>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <random>
 #include <string>
 
 namespace {
 
 using engine::ExactText;
 using engine::Extended;
+using testing_support::ext;
 
 struct Row
 {
@@ -82,8 +79,8 @@ TEST(ExactText, WritesTheConvertedLengths)
         { "16.1 metres in inches", inchesOf(yardsOfMetres(16.1)), "633.855772221369" },
         { "16.1 metres in centimetres", centimetresOf(16.1), "1610" },
         { "30000000 metres in centimetres", centimetresOf(30000000.0), "3000000000" },
-        { "zero", 0.0L, "0" },
-        { "negative zero", -0.0L, "0" },
+        { "zero", ext("0.0"), "0" },
+        { "negative zero", -ext("0.0"), "0" },
     };
     expectTexts(rows);
 }
@@ -91,24 +88,23 @@ TEST(ExactText, WritesTheConvertedLengths)
 TEST(ExactText, ChoosesTheNotationByTheRoundedMagnitude)
 {
     const Row rows[] = {
-        { "0.0001, smallest fixed", 0.0001L, "0.0001" },
-        { "just below 0.0001, rounds up to it", 9.999999999999995e-5L, "0.0001" },
-        { "below 0.0001", 9.999999999999994e-5L, "9.99999999999999E-5" },
-        { "1.5e-7", 1.5e-7L, "1.5E-7" },
-        { "zeros after the separator", 0.00012345L, "0.00012345" },
-        { "15 integer digits", 999999999999999.4L, "999999999999999" },
-        { "carries to 10^15", 999999999999999.5L, "1E15" },
-        { "10^15", 1e15L, "1E15" },
-        { "integer with trailing zeros", 120000000000000.0L, "120000000000000" },
-        { "1e20", 1e20L, "1E20" },
-        { "16 integer digits", 123456789012345678.0L, "1.23456789012346E17" },
-        { "largest extended", std::numeric_limits<Extended>::max(), "1.18973149535723E4932" },
-        { "smallest denormal", std::numeric_limits<Extended>::denorm_min(),
-            "3.64519953188247E-4951" },
-        { "negative fixed", -2.75L, "-2.75" },
-        { "negative below one", -0.0833333333333333L, "-0.0833333333333333" },
-        { "negative scientific", -1.5e-7L, "-1.5E-7" },
-        { "negative carry to 10^15", -999999999999999.5L, "-1E15" },
+        { "0.0001, smallest fixed", ext("0.0001"), "0.0001" },
+        { "just below 0.0001, rounds up to it", ext("9.999999999999995e-5"), "0.0001" },
+        { "below 0.0001", ext("9.999999999999994e-5"), "9.99999999999999E-5" },
+        { "1.5e-7", ext("1.5e-7"), "1.5E-7" },
+        { "zeros after the separator", ext("0.00012345"), "0.00012345" },
+        { "15 integer digits", ext("999999999999999.4"), "999999999999999" },
+        { "carries to 10^15", ext("999999999999999.5"), "1E15" },
+        { "10^15", ext("1e15"), "1E15" },
+        { "integer with trailing zeros", ext("120000000000000.0"), "120000000000000" },
+        { "1e20", ext("1e20"), "1E20" },
+        { "16 integer digits", ext("123456789012345678.0"), "1.23456789012346E17" },
+        { "largest extended", ext("0xffffffffffffffffp16320"), "1.18973149535723E4932" },
+        { "smallest denormal", ext("0x1p-16445"), "3.64519953188247E-4951" },
+        { "negative fixed", -ext("2.75"), "-2.75" },
+        { "negative below one", -ext("0.0833333333333333"), "-0.0833333333333333" },
+        { "negative scientific", -ext("1.5e-7"), "-1.5E-7" },
+        { "negative carry to 10^15", -ext("999999999999999.5"), "-1E15" },
     };
     expectTexts(rows);
 }
@@ -118,15 +114,20 @@ TEST(ExactText, ChoosesTheNotationByTheRoundedMagnitude)
 TEST(ExactText, RoundsTo18DigitsThenTo15)
 {
     const Row rows[] = {
-        { "...4996 becomes ...500 and rounds up", 0.1234567890123454996L, "0.123456789012346" },
-        { "...4994 stays ...499 and rounds down", 0.1234567890123454994L, "0.123456789012345" },
-        { "sixteenth digit 5 rounds up", 1.234567890123455L, "1.23456789012346" },
-        { "tie at 18 digits to even, upwards", 123456789012345499.5L, "1.23456789012346E17" },
-        { "tie at 18 digits to even, downwards", 123456789012345498.5L, "1.23456789012345E17" },
-        { "tie beyond the exact range, upwards", 1234567890123454995.0L, "1.23456789012346E18" },
-        { "tie beyond the exact range, downwards", 1234567890123454985.0L, "1.23456789012345E18" },
-        { "18-digit rounding carries into the exponent", std::nextafter(1e6L, 0.0L), "1000000" },
-        { "15-digit rounding carries", 9.999999999999995L, "10" },
+        { "...4996 becomes ...500 and rounds up", ext("0.1234567890123454996"),
+            "0.123456789012346" },
+        { "...4994 stays ...499 and rounds down", ext("0.1234567890123454994"),
+            "0.123456789012345" },
+        { "sixteenth digit 5 rounds up", ext("1.234567890123455"), "1.23456789012346" },
+        { "tie at 18 digits to even, upwards", ext("123456789012345499.5"), "1.23456789012346E17" },
+        { "tie at 18 digits to even, downwards", ext("123456789012345498.5"),
+            "1.23456789012345E17" },
+        { "tie beyond the exact range, upwards", ext("1234567890123454995.0"),
+            "1.23456789012346E18" },
+        { "tie beyond the exact range, downwards", ext("1234567890123454985.0"),
+            "1.23456789012345E18" },
+        { "18-digit rounding carries into the exponent", ext("0xf423ffffffffffffp-44"), "1000000" },
+        { "15-digit rounding carries", ext("9.999999999999995"), "10" },
     };
     expectTexts(rows);
 }
@@ -134,10 +135,10 @@ TEST(ExactText, RoundsTo18DigitsThenTo15)
 TEST(ExactText, WritesTheGivenSeparator)
 {
     const Row rows[] = {
-        { "fixed", 2.75L, "2,75" },
-        { "below one", 0.0001L, "0,0001" },
-        { "scientific", 1.5e-7L, "1,5E-7" },
-        { "whole number has none", 36.0L, "36" },
+        { "fixed", ext("2.75"), "2,75" },
+        { "below one", ext("0.0001"), "0,0001" },
+        { "scientific", ext("1.5e-7"), "1,5E-7" },
+        { "whole number has none", ext("36.0"), "36" },
     };
     expectTexts(rows, ',');
 }
@@ -146,19 +147,19 @@ TEST(ExactText, WritesTheGivenSeparator)
 TEST(ExactText, MatchesRationalArithmetic)
 {
     const Row rows[] = {
-        { "near 1e-12", 0xB76E9D129018775Ap-103L, "1.30336334959449E-12" },
-        { "near 1e-9", 0x8F6A06117DAB7AD2p-93L, "1.04347531374714E-9" },
-        { "near 1e-5", -0xE5B3A6CC9253F6B7p-80L, "-1.36912920416833E-5" },
-        { "near 1e-4", -0xABD9CF26BDA513BDp-77L, "-8.19448552744234E-5" },
-        { "near 1e-3", 0x830416044826F652p-73L, "0.000999572455967538" },
-        { "near 1e0", 0xF16299679756A036p-63L, "1.88582150991595" },
-        { "near 1e2", 0xDA8EC5B0EA81606Dp-57L, "109.278852013231" },
-        { "near 1e7", 0x8580427BDE574F6Dp-40L, "8749122.48386141" },
-        { "near 1e14", -0x9B9810298DCCEAB0p-17L, "-85538704246502.5" },
-        { "near 1e15", -0x96A660353A1290FCp-14L, "-662565291354186" },
-        { "near 1e16", 0xA142D1F4267133EEp-10L, "1.13477351905434E16" },
-        { "near 1e19", 0xA74D6315A1B018A7p0L, "1.20554007220988E19" },
-        { "near 1e25", -0x8EDD2C2C7DC7ABBEp20L, "-1.07944952650418E25" },
+        { "near 1e-12", ext("0xB76E9D129018775Ap-103"), "1.30336334959449E-12" },
+        { "near 1e-9", ext("0x8F6A06117DAB7AD2p-93"), "1.04347531374714E-9" },
+        { "near 1e-5", -ext("0xE5B3A6CC9253F6B7p-80"), "-1.36912920416833E-5" },
+        { "near 1e-4", -ext("0xABD9CF26BDA513BDp-77"), "-8.19448552744234E-5" },
+        { "near 1e-3", ext("0x830416044826F652p-73"), "0.000999572455967538" },
+        { "near 1e0", ext("0xF16299679756A036p-63"), "1.88582150991595" },
+        { "near 1e2", ext("0xDA8EC5B0EA81606Dp-57"), "109.278852013231" },
+        { "near 1e7", ext("0x8580427BDE574F6Dp-40"), "8749122.48386141" },
+        { "near 1e14", -ext("0x9B9810298DCCEAB0p-17"), "-85538704246502.5" },
+        { "near 1e15", -ext("0x96A660353A1290FCp-14"), "-662565291354186" },
+        { "near 1e16", ext("0xA142D1F4267133EEp-10"), "1.13477351905434E16" },
+        { "near 1e19", ext("0xA74D6315A1B018A7p0"), "1.20554007220988E19" },
+        { "near 1e25", -ext("0x8EDD2C2C7DC7ABBEp20"), "-1.07944952650418E25" },
     };
     expectTexts(rows);
 }
@@ -166,52 +167,11 @@ TEST(ExactText, MatchesRationalArithmetic)
 TEST(ExactText, WritesInfinityAndNaNAsWords)
 {
     const Row rows[] = {
-        { "infinity", std::numeric_limits<Extended>::infinity(), "INF" },
-        { "negative infinity", -std::numeric_limits<Extended>::infinity(), "-INF" },
-        { "NaN", std::numeric_limits<Extended>::quiet_NaN(), "NAN" },
+        { "infinity", ext("inf"), "INF" },
+        { "negative infinity", -ext("inf"), "-INF" },
+        { "NaN", ext("nan"), "NAN" },
     };
     expectTexts(rows);
-}
-
-#ifdef PELLOWIND_LONG_SWEEPS
-constexpr int sweepSize = 5000000;
-#else
-constexpr int sweepSize = 100000;
-#endif
-
-void expectLibraryDigits(Extended x)
-{
-    const engine::DecimalDigits expected = engine::roundTo18DigitsByLibrary(x);
-    const engine::DecimalDigits actual = engine::roundTo18Digits(x);
-    if (actual != expected) {
-        ADD_FAILURE() << std::hexfloat << x << ": " << actual.digits << "e" << actual.exponent
-                      << " instead of " << expected.digits << "e" << expected.exponent;
-    }
-}
-
-// The integer arithmetic against the C library's rounding, over random bits across the exact range
-// and a little beyond, values near powers of ten, and short binary fractions (many of which are
-// ties at the eighteenth digit).
-TEST(RoundTo18Digits, MatchesTheCLibrary)
-{
-    std::mt19937_64 random(20240607);
-    std::uniform_int_distribution<int> binaryExponents(-36, 61);
-    std::uniform_int_distribution<int> fractionBits(0, 12);
-    for (int i = 0; i < sweepSize; ++i) {
-        const std::uint64_t significand = random() | (std::uint64_t { 1 } << 63);
-        expectLibraryDigits(
-            std::ldexp(static_cast<Extended>(significand), binaryExponents(random) - 63));
-        const std::uint64_t whole = random() >> 4;
-        expectLibraryDigits(std::ldexp(static_cast<Extended>(whole), -fractionBits(random)));
-    }
-    for (Extended power = 1e-10L; power < 1e18L; power *= 10) {
-        Extended below = power;
-        Extended above = power;
-        for (int step = 0; step < 100; ++step) {
-            expectLibraryDigits(below = std::nextafter(below, 0.0L));
-            expectLibraryDigits(above = std::nextafter(above, 1e30L));
-        }
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <engine/engine.h>
+#include <support/extended_values.h>
 #include <support/fake_box.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 using engine::Extended;
+using testing_support::ext;
 using testing_support::FakeBox;
 using testing_support::FakeWindow;
 
@@ -187,25 +189,27 @@ TEST(ReadDecimal, GivesTheNearestExtendedValueForAnyNumberOfDigits)
     // 1 + 2^-64 lies exactly halfway between 1 and the next extended value: the tie goes to the
     // even neighbour, and one more digit far down decides it the other way.
     const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
-    EXPECT_EQ(engine::ReadDecimal(tie, '.'), 1.0L);
-    EXPECT_EQ(engine::ReadDecimal(tie + "0000000000000000000001", '.'), 1.0L + 0x1p-63L);
-    EXPECT_EQ(engine::ReadDecimal("0.1", '.'), 0.1L);
-    EXPECT_EQ(engine::ReadDecimal("16.1", '.'), 16.1L);
+    EXPECT_EQ(engine::ReadDecimal(tie, '.'), ext("1.0"));
+    EXPECT_EQ(
+        engine::ReadDecimal(tie + "0000000000000000000001", '.'), ext("1.0") + ext("0x1p-63"));
+    EXPECT_EQ(engine::ReadDecimal("0.1", '.'), ext("0.1"));
+    EXPECT_EQ(engine::ReadDecimal("16.1", '.'), ext("16.1"));
     EXPECT_EQ(engine::ReadDecimal("123456789012345678901234567890", '.'),
-        123456789012345678901234567890.0L);
+        ext("123456789012345678901234567890.0"));
 }
 
 TEST(ReadDecimal, ExponentLimitAppliesToTheExponentAsWritten)
 {
-    EXPECT_EQ(engine::ReadDecimal("0e4999", '.'), 0.0L);
+    EXPECT_EQ(engine::ReadDecimal("0e4999", '.'), ext("0.0"));
     EXPECT_EQ(engine::ReadDecimal("0e5000", '.'), std::nullopt);
     EXPECT_EQ(engine::ReadDecimal("1e5000", '.'), std::nullopt);
-    EXPECT_EQ(engine::ReadDecimal("1e-5000", '.'), 0.0L);
-    EXPECT_EQ(engine::ReadDecimal("1e-99999999999999999999", '.'), 0.0L);
+    EXPECT_EQ(engine::ReadDecimal("1e-5000", '.'), ext("0.0"));
+    EXPECT_EQ(engine::ReadDecimal("1e-99999999999999999999", '.'), ext("0.0"));
     // Many digits can bring a tiny exponent back into range.
-    EXPECT_EQ(engine::ReadDecimal("1" + std::string(6000, '0') + "e-6000", '.'), 1.0L);
+    EXPECT_EQ(engine::ReadDecimal("1" + std::string(6000, '0') + "e-6000", '.'), ext("1.0"));
     // The largest extended value is read; the next decimal that rounds past it is not.
-    EXPECT_EQ(engine::ReadDecimal("1.18973149535723176502e4932", '.'), LDBL_MAX);
+    EXPECT_EQ(
+        engine::ReadDecimal("1.18973149535723176502e4932", '.'), ext("0xffffffffffffffffp16320"));
     EXPECT_EQ(engine::ReadDecimal("1.18973149535723176509e4932", '.'), std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 // long-text benchmarks, not here.)
 
 #include <engine/engine.h>
+#include <support/extended_values.h>
 #include <support/fake_box.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using testing_support::ext;
 
 using testing_support::FakeBox;
 using testing_support::FakeWindow;
@@ -22,10 +25,10 @@ TEST(LongInput, EveryDigitOfAMillionCounts)
     // 1 + 2^-64 lies halfway between 1 and the next extended value.
     const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
     const std::string zeros(Million, '0');
-    EXPECT_EQ(engine::ReadDecimal(tie + zeros, '.'), 1.0L);
-    EXPECT_EQ(engine::ReadDecimal(tie + zeros + "1", '.'), 1.0L + 0x1p-63L);
-    EXPECT_EQ(engine::ReadDecimal("1" + zeros + "e-1000000", '.'), 1.0L);
-    EXPECT_EQ(engine::ReadDecimal(std::string(Million, '9') + "e-1000000", '.'), 1.0L);
+    EXPECT_EQ(engine::ReadDecimal(tie + zeros, '.'), ext("1.0"));
+    EXPECT_EQ(engine::ReadDecimal(tie + zeros + "1", '.'), ext("1.0") + ext("0x1p-63"));
+    EXPECT_EQ(engine::ReadDecimal("1" + zeros + "e-1000000", '.'), ext("1.0"));
+    EXPECT_EQ(engine::ReadDecimal(std::string(Million, '9') + "e-1000000", '.'), ext("1.0"));
 }
 
 struct Fixture : testing_support::FakeConverter

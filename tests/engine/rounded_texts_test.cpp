@@ -1,4 +1,5 @@
 #include <engine/engine.h>
+#include <support/extended_values.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 namespace {
 
 using engine::Extended;
+using testing_support::ext;
 
 struct Row
 {
@@ -38,22 +40,23 @@ const Extended inchesOf3Inches = 3 * engine::YardsPerInch * engine::InchesPerYar
 TEST(RoundUpTenths, RoundsUpToTheNextTenth)
 {
     const Row rows[] = {
-        { "zero", 0.0L, "0" },
+        { "zero", ext("0.0"), "0" },
         { "metres of one yard", metresOf1Yard, "1" },
         { "2.5146099", 2.5146099, "2.6" },
         { "on a tenth", 2.5, "2.5" },
         { "double nearest 0.1", 0.1, "0.1" },
         { "carries into the whole number", 2.96, "3" },
-        { "centimetres of one yard less the tolerance", (metresOf1Yard - 1e-15L) * 100, "91.5" },
-        { "centimetres of one metre less the tolerance", (1 - 1e-15L) * 100, "100" },
+        { "centimetres of one yard less the tolerance", (metresOf1Yard - ext("1e-15")) * 100,
+            "91.5" },
+        { "centimetres of one metre less the tolerance", (1 - ext("1e-15")) * 100, "100" },
         { "double nearest 16.1 lies beyond the tolerance", 16.1, "16.2" },
-        { "within the tolerance above a tenth", 2.5L + 0.9e-15L, "2.5" },
-        { "beyond the tolerance above a tenth", 2.5L + 1.1e-15L, "2.6" },
-        { "within the tolerance above a whole number", 3 + 0.9e-15L, "3" },
-        { "beyond the tolerance above a whole number", 3 + 1.1e-15L, "3.1" },
-        { "largest whole number", 2147483647.0L, "2147483647" },
-        { "largest whole number and a tenth", 2147483647.05L, "2147483647.1" },
-        { "magnitude of zero less the tolerance", (0 - 1e-15L) * 100, "0" },
+        { "within the tolerance above a tenth", ext("2.5") + ext("0.9e-15"), "2.5" },
+        { "beyond the tolerance above a tenth", ext("2.5") + ext("1.1e-15"), "2.6" },
+        { "within the tolerance above a whole number", 3 + ext("0.9e-15"), "3" },
+        { "beyond the tolerance above a whole number", 3 + ext("1.1e-15"), "3.1" },
+        { "largest whole number", ext("2147483647.0"), "2147483647" },
+        { "largest whole number and a tenth", ext("2147483647.05"), "2147483647.1" },
+        { "magnitude of zero less the tolerance", (0 - ext("1e-15")) * 100, "0" },
     };
     expectTexts(tenths, rows);
 }
@@ -67,7 +70,7 @@ TEST(RoundUpTenths, WritesTheGivenSeparator)
 TEST(QuartersText, RoundsUpToTheNextQuarter)
 {
     const Row rows[] = {
-        { "zero", 0.0L, "" },
+        { "zero", ext("0.0"), "" },
         { "half", 0.5, "1/2" },
         { "yards of 3 inches", 3 * engine::YardsPerInch, "1/4" },
         { "one", 1.0, "1 " },
@@ -75,12 +78,12 @@ TEST(QuartersText, RoundsUpToTheNextQuarter)
         { "on three quarters", 2.75, "2 3/4" },
         { "carries into the whole number", 2.8, "3 " },
         { "just below three quarters", 2.734, "2 3/4" },
-        { "any fraction above zero takes the first step", 0x1p-60L, "1/4" },
-        { "within the tolerance above a quarter", 0.25L + 0.9e-15L, "1/4" },
-        { "beyond the tolerance above a quarter", 0.25L + 1.1e-15L, "1/2" },
-        { "within the tolerance above three quarters", 0.75L + 0.9e-15L, "3/4" },
-        { "beyond the tolerance above three quarters", 0.75L + 1.1e-15L, "1 " },
-        { "largest whole number and a half", 2147483647.5L, "2147483647 1/2" },
+        { "any fraction above zero takes the first step", ext("0x1p-60"), "1/4" },
+        { "within the tolerance above a quarter", ext("0.25") + ext("0.9e-15"), "1/4" },
+        { "beyond the tolerance above a quarter", ext("0.25") + ext("1.1e-15"), "1/2" },
+        { "within the tolerance above three quarters", ext("0.75") + ext("0.9e-15"), "3/4" },
+        { "beyond the tolerance above three quarters", ext("0.75") + ext("1.1e-15"), "1 " },
+        { "largest whole number and a half", ext("2147483647.5"), "2147483647 1/2" },
     };
     expectTexts(engine::QuartersText, rows);
 }
@@ -95,10 +98,10 @@ TEST(EighthsText, RoundsUpToTheNextEighth)
         { "98.4248093511443", 98.4248093511443, "98 1/2" },
         { "inches of 2.54001 cm, a few units above one", inchesOf254001Centimetres, "1 1/8" },
         { "inches of 3 inches, just below three", inchesOf3Inches, "3 " },
-        { "one unit below a whole number carries", std::nextafter(5.0L, 0.0L), "5 " },
-        { "within the tolerance above seven eighths", 0.875L + 0.9e-15L, "7/8" },
-        { "beyond the tolerance above seven eighths", 0.875L + 1.1e-15L, "1 " },
-        { "zero", 0.0L, "" },
+        { "one unit below a whole number carries", ext("0x9fffffffffffffffp-61"), "5 " },
+        { "within the tolerance above seven eighths", ext("0.875") + ext("0.9e-15"), "7/8" },
+        { "beyond the tolerance above seven eighths", ext("0.875") + ext("1.1e-15"), "1 " },
+        { "zero", ext("0.0"), "" },
     };
     expectTexts(engine::EighthsText, rows);
 }
@@ -115,14 +118,14 @@ TEST(RoundedTexts, RaiseTheIntegerRangeErrors)
     const char *invalid = "Invalid floating point operation";
     const char *overflow = "Integer overflow";
     const ErrorRow rows[] = {
-        { "tenths beyond the 32-bit range", tenths, 2147483648.0L, invalid },
-        { "tenths below the 32-bit range", tenths, -2147483649.0L, invalid },
-        { "centimetres of 30000000 metres", tenths, 30000000.0L * 100, invalid },
-        { "tenths carry past 2147483647", tenths, 2147483647.95L, overflow },
-        { "quarters beyond the 32-bit range", engine::QuartersText, 2147483648.0L, invalid },
-        { "quarters carry past 2147483647", engine::QuartersText, 2147483647.9L, overflow },
-        { "eighths beyond the 32-bit range", engine::EighthsText, 1e10L, invalid },
-        { "eighths carry past 2147483647", engine::EighthsText, 2147483647.9L, overflow },
+        { "tenths beyond the 32-bit range", tenths, ext("2147483648.0"), invalid },
+        { "tenths below the 32-bit range", tenths, -ext("2147483649.0"), invalid },
+        { "centimetres of 30000000 metres", tenths, ext("30000000.0") * 100, invalid },
+        { "tenths carry past 2147483647", tenths, ext("2147483647.95"), overflow },
+        { "quarters beyond the 32-bit range", engine::QuartersText, ext("2147483648.0"), invalid },
+        { "quarters carry past 2147483647", engine::QuartersText, ext("2147483647.9"), overflow },
+        { "eighths beyond the 32-bit range", engine::EighthsText, ext("1e10"), invalid },
+        { "eighths carry past 2147483647", engine::EighthsText, ext("2147483647.9"), overflow },
     };
     for (const ErrorRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,11 +150,11 @@ TEST(FractionalPart, KeepsTheSignAndNeedsNoIntegerRange)
         Extended value;
         Extended expected;
     } rows[] = {
-        { "positive", 2.75L, 0.75L },
-        { "negative", -2.75L, -0.75L },
-        { "whole number", 3.0L, 0.0L },
-        { "beyond the 32-bit range", 4294967296.5L, 0.5L },
-        { "a value that has no fraction", 1e30L, 0.0L },
+        { "positive", ext("2.75"), ext("0.75") },
+        { "negative", -ext("2.75"), -ext("0.75") },
+        { "whole number", ext("3.0"), ext("0.0") },
+        { "beyond the 32-bit range", ext("4294967296.5"), ext("0.5") },
+        { "a value that has no fraction", ext("1e30"), ext("0.0") },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -168,7 +171,7 @@ TEST(SignedText, PutsAMinusBeforeANonZeroText)
         std::string text;
         const char *expected;
     } rows[] = {
-        { "negative yards", true, engine::QuartersText(1.5L), "-1 1/2" },
+        { "negative yards", true, engine::QuartersText(ext("1.5")), "-1 1/2" },
         { "negative metres", true, engine::RoundUpTenths(1.53, '.'), "-1.6" },
         { "negative fraction alone", true, "3/8", "-3/8" },
         { "empty text", true, "", "" },

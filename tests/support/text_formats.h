@@ -10,8 +10,10 @@
 
 // Independent checkers of the texts a calculation writes: each gives the value a text shows when
 // the text has exactly the form the program writes, and nothing otherwise. The fuzzers use them
-// on texts no table lists; they read the texts with the C library in the "C" locale.
+// on texts no table lists; they read the texts as C decimals.
 namespace testing_support {
+// They use the backend's Extended: in its namespace, as in fake_box.h.
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 using engine::Extended;
 
@@ -29,7 +31,7 @@ namespace text_format_detail {
 
     // A whole number as the rounded-up texts write it: no sign, no leading zero (unless it is
     // "0" and zero is allowed), within the 32-bit range.
-    inline std::optional<std::int64_t> wholeNumber(std::string_view digits, bool zeroAllowed)
+    inline std::optional<std::int32_t> wholeNumber(std::string_view digits, bool zeroAllowed)
     {
         if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1))
             return std::nullopt;
@@ -38,10 +40,11 @@ namespace text_format_detail {
         const std::int64_t value = std::strtoll(std::string(digits).c_str(), nullptr, 10);
         if (value > 2147483647)
             return std::nullopt;
-        return value;
+        return static_cast<std::int32_t>(value);
     }
 
-    // `text` read as a C decimal after the program's separator became '.'.
+    // `text`, already checked to be a decimal, read in C syntax after the program's separator
+    // became '.'.
     inline Extended cValue(std::string_view text, char separator)
     {
         std::string copy(text);
@@ -49,7 +52,7 @@ namespace text_format_detail {
             if (c == separator)
                 c = '.';
         }
-        return std::strtold(copy.c_str(), nullptr);
+        return *Extended::nearest(copy.c_str());
     }
 
 } // namespace text_format_detail
@@ -62,7 +65,7 @@ inline std::optional<Extended> exactTextValue(std::string_view text, char separa
 {
     using namespace text_format_detail;
     if (text == "0")
-        return 0.0L;
+        return Extended(0);
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-')
         ++i;
@@ -137,10 +140,10 @@ inline std::optional<Extended> stepTextValue(std::string_view text, int steps)
 {
     using namespace text_format_detail;
     if (text.empty())
-        return 0.0L;
+        return Extended(0);
     const bool negative = text[0] == '-';
     std::size_t i = negative ? 1 : 0;
-    std::int64_t whole = 0;
+    std::int32_t whole = 0;
     const std::size_t space = text.find(' ', i);
     if (space != std::string_view::npos) {
         const auto w = wholeNumber(text.substr(i, space - i), false);
@@ -165,4 +168,5 @@ inline std::optional<Extended> stepTextValue(std::string_view text, int steps)
     return negative ? -magnitude : magnitude;
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace testing_support

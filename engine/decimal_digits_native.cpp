@@ -6,6 +6,7 @@
 #include <cstring>
 
 namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 namespace {
 
@@ -37,8 +38,9 @@ namespace {
 
     Unpacked unpack(Extended x)
     {
-        unsigned char raw[sizeof(Extended)];
-        std::memcpy(raw, &x, sizeof raw);
+        const long double value = x.longDouble();
+        unsigned char raw[sizeof value];
+        std::memcpy(raw, &value, sizeof raw);
         Unpacked u {};
         std::memcpy(&u.significand, raw, 8);
         std::uint16_t signAndExponent;
@@ -98,7 +100,7 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
 {
     // "d.ddddddddddddddddde+x": the C library rounds to nearest, ties to even, exactly.
     char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    std::snprintf(text, sizeof text, "%.17Le", magnitude.longDouble());
     std::uint64_t digits = static_cast<std::uint64_t>(text[0] - '0');
     for (int i = 2; i < 19; ++i)
         digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
@@ -106,4 +108,5 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
     return { digits, exponent + 1 };
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine
