@@ -34,14 +34,11 @@ frame() {
 
 start_xfwm4
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-"$program" 2>/dev/null &
-pid=$!
-converter=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pellowind$' | head -n 1) \
-    || fail "no window named Pellowind appeared"
-wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $converter ]" \
-    || fail "the converter did not take the focus"
+start_pellowind "$program"
+converter=$window
+wait_for_focus "$converter" || fail "the converter did not take the focus"
 xdotool key F1
-help=$(timeout 10 xdotool search --sync --onlyvisible --name '^The converter window$' | head -n 1) \
+help=$(visible_window '^The converter window$') \
     || fail "F1 showed no help window"
 sleep 0.5 # the window manager's frame settles
 read -r cl ct cr cb < <(frame "$converter")

@@ -110,19 +110,16 @@ echo "ok: all $(wc -l <<<"$libraries") libraries of the program and the X11 plug
 
 # Started through the link, the program runs from lib/pellowind, where its help file lies: Help
 # shows the file's contents page, F1 the window's topic (a missing file would show "Help").
-"$root/usr/bin/pellowind" 2>/dev/null &
-pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pellowind$' | head -n 1) \
-    || fail "no window named Pellowind appeared"
+start_pellowind "$root/usr/bin/pellowind"
 [ "$(readlink "/proc/$pid/exe")" = "$root/usr/lib/pellowind/pellowind" ] \
     || fail "running as $(readlink "/proc/$pid/exe")"
-wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "no focus in the window"
+wait_for_focus "$window" || fail "no focus in the window"
 xdotool key shift+Tab shift+Tab shift+Tab space # from FromYards back to Help, and press it
-timeout 10 xdotool search --sync --onlyvisible --name '^Help contents' >/dev/null \
+visible_window '^Help contents' >/dev/null \
     || fail "Help did not show the contents of the help file"
 xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key F1
-timeout 10 xdotool search --sync --onlyvisible --name '^The converter window' >/dev/null \
+visible_window '^The converter window' >/dev/null \
     || fail "F1 did not show the converter window's topic"
 echo "ok: the packaged program starts through bin/pellowind; Help and F1 open its help file"
 

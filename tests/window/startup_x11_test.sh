@@ -8,18 +8,6 @@ source "$(dirname "$0")/x11_session.sh"
 enter_x_session "$0" "$@"
 program=$1
 
-# Starts the program and sets `pid` and `window` (its top-level X window).
-start_program() {
-    "$program" 2>/dev/null &
-    pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pellowind$' | head -n 1) \
-        || fail "no window named Pellowind appeared"
-}
-
-focus_is_in_window() {
-    [ "$(xdotool getwindowfocus)" = "$window" ]
-}
-
 # expect_exit_code_zero HOW: the program ends within 10 s with exit code 0.
 expect_exit_code_zero() {
     wait_for 10 bash -c "! kill -0 $pid" || {
@@ -39,7 +27,7 @@ xwininfo_value() {
 
 # Without a window manager the window stands exactly where the program put it: its frame (taken
 # as 8 x 27 larger than the client area) centred on the screen, but never beyond its top left.
-start_program
+start_pellowind "$program"
 width=$(xwininfo_value "$window" Width)
 height=$(xwininfo_value "$window" Height)
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
@@ -54,20 +42,20 @@ expected_y=$(((screen_height - height - 27) / 2))
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
 echo "ok: caption, place ($expected_x, $expected_y for $width x $height) and icon"
 
-wait_for 5 focus_is_in_window || fail "the window did not take the focus"
+wait_for_focus "$window" || fail "the window did not take the focus"
 xdotool key Escape
 expect_exit_code_zero "Esc"
 
 # Done is four Tabs from FromYards, where the window opens with the focus; Space presses it.
-start_program
-wait_for 5 focus_is_in_window || fail "the window did not take the focus"
+start_pellowind "$program"
+wait_for_focus "$window" || fail "the window did not take the focus"
 xdotool key Tab Tab Tab Tab space
 expect_exit_code_zero "Done, reached with Tab"
 
 # The window manager offers to move, resize, minimise and close the window, but not to maximise.
 start_xfwm4
-start_program
-wait_for 5 focus_is_in_window || fail "the window did not take the focus under xfwm4"
+start_pellowind "$program"
+wait_for_focus "$window" || fail "the window did not take the focus under xfwm4"
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 for action in MOVE RESIZE MINIMIZE CLOSE; do
     grep -q "_NET_WM_ACTION_$action" <<<"$actions" || fail "xfwm4 does not allow $action: $actions"

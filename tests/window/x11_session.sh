@@ -16,6 +16,25 @@ wait_for() {
     done
 }
 
+# visible_window TITLE: the first visible window whose title matches the regular expression TITLE,
+# once it has appeared; fails when none does within 10 seconds.
+visible_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# start_pellowind COMMAND...: starts the program and sets `pid` and `window` (its top-level X
+# window).
+start_pellowind() {
+    "$@" 2>/dev/null &
+    pid=$!
+    window=$(visible_window '^Pellowind$') || fail "no window named Pellowind appeared"
+}
+
+# wait_for_focus WINDOW: waits until WINDOW has the keyboard focus (5 seconds at most).
+wait_for_focus() {
+    wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
+}
+
 # enter_x_session "$0" "$@": re-runs the calling script inside its own Xvfb and session bus (the
 # bus for xfwm4's settings), once; the screen is 800 x 600 unless PELLOWIND_TEST_SCREEN says
 # otherwise ("1280x1024"). -noreset: the server would otherwise reset, refusing connections for a
