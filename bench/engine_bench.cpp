@@ -1,12 +1,17 @@
+#include "calculate_bench.h"
 #include <engine/decimal_digits.h>
 #include <engine/engine.h>
+#include <support/extended_values.h>
 #include <support/fake_box.h>
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace {
 
 using engine::Extended;
+using testing_support::ext;
 
 // Runs one entry point over a table of inputs; items_per_second counts calls.
 template <std::size_t N, typename Function>
@@ -22,14 +27,14 @@ void runOver(benchmark::State &state, const Extended (&inputs)[N], Function func
 // Lengths as a calculation produces them: exact conversions, thirds, values near the edges of the
 // fixed notation.
 const Extended exactTextInputs[] = {
-    0.9144036L,
+    ext("0.9144036"),
     3 * engine::YardsPerInch,
-    1.0936089927904921L,
-    39.3699237404577L,
-    1610.0L,
-    0.0001L,
-    999999999999999.4L,
-    2.5146099L,
+    ext("1.0936089927904921"),
+    ext("39.3699237404577"),
+    ext("1610.0"),
+    ext("0.0001"),
+    ext("999999999999999.4"),
+    ext("2.5146099"),
 };
 
 void BM_ExactText(benchmark::State &state)
@@ -52,14 +57,14 @@ void BM_RoundTo18DigitsByLibrary(benchmark::State &state)
 BENCHMARK(BM_RoundTo18DigitsByLibrary);
 
 const Extended roundedTextInputs[] = {
-    0.9144036L,
-    2.5146099L,
-    16.1L,
-    91.44035999999999L,
-    1.0936089927904921L,
-    39.3699237404577L,
-    2.734L,
-    0.375L,
+    ext("0.9144036"),
+    ext("2.5146099"),
+    ext("16.1"),
+    ext("91.44035999999999"),
+    ext("1.0936089927904921"),
+    ext("39.3699237404577"),
+    ext("2.734"),
+    ext("0.375"),
 };
 
 void BM_RoundUpTenths(benchmark::State &state)
@@ -80,54 +85,34 @@ void BM_EighthsText(benchmark::State &state)
 }
 BENCHMARK(BM_EighthsText);
 
-// One typed length of each syntax the reading accepts.
-struct Typed
-{
-    const char *syntax;
-    const char *text;
-};
-const Typed typedLengths[] = {
-    { "decimal", "2.5146099" },
-    { "whole number", "36" },
-    { "fraction", "3/8" },
-    { "mixed number", "2 3/4" },
-    { "vulgar fraction", "1\xBD" },
-    { "exponent", "1.5e-3" },
-    { "empty", "" },
-};
-
 void BM_ReadMeasurement(benchmark::State &state)
 {
-    const Typed &typed = typedLengths[state.range(0)];
+    const bench::Typed &typed = bench::typedLengths[state.range(0)];
     testing_support::FakeWindow window;
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::ReadMeasurement(typed.text, window.FromYards, '.'));
     state.SetLabel(typed.syntax);
 }
-BENCHMARK(BM_ReadMeasurement)->DenseRange(0, std::size(typedLengths) - 1);
+BENCHMARK(BM_ReadMeasurement)->DenseRange(0, std::size(bench::typedLengths) - 1);
 
-// A whole calculation as Enter starts it: reading, converting, making and writing the texts. The
-// other boxes are emptied each time (a few nanoseconds) so that every text is written, as after
-// typing a new length.
-void BM_Calculate(benchmark::State &state)
-{
-    const Typed &typed = typedLengths[state.range(0)];
-    testing_support::FakeConverter fake;
-    auto &[window, converter] = fake;
-    window.FromMetres.type(typed.text);
-    window.focused = &window.FromMetres;
-    converter.recordEntry(window.FromMetres);
-    for (auto _ : state) {
-        for (testing_support::FakeBox *box : window.all) {
-            if (box != &window.FromMetres)
-                box->setText("");
-        }
-        converter.Calculate();
+// A whole calculation on each backend this build has (bench/CMakeLists.txt), row by row for each
+// syntax, so that their figures stand side by side.
+const std::pair<const char *, void (*)(benchmark::State &)> calculateBenchmarks[] = {
+#ifdef PELLOWIND_BENCH_NATIVE
+    { "BM_Calculate<native>", bench::calculateNative },
+#endif
+#ifdef PELLOWIND_BENCH_MPFR
+    { "BM_Calculate<mpfr>", bench::calculateMpfr },
+#endif
+};
+
+const bool calculateRegistered = [] {
+    for (std::size_t i = 0; i < std::size(bench::typedLengths); ++i) {
+        for (const auto &[name, function] : calculateBenchmarks)
+            benchmark::RegisterBenchmark(name, function)->Arg(static_cast<std::int64_t>(i));
     }
-    state.SetLabel(typed.syntax);
-    benchmark::DoNotOptimize(window.FromYards.text());
-}
-BENCHMARK(BM_Calculate)->DenseRange(0, std::size(typedLengths) - 1);
+    return true;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // be there (mpfr_subnormalize). The significand lives inside the object: no calculation allocates.
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -80,6 +81,29 @@ public:
         return r;
     }
 
+    // With a 32-bit integer, as in x * 10 or x < 0: MPFR's integer forms, without making an
+    // Extended of the integer first. Templates, so that a double never converts to an integer
+    // here; it takes the forms above.
+    template <std::same_as<std::int32_t> Integer>
+    friend Extended operator*(const Extended &a, Integer i)
+    {
+        Extended r;
+        r.subnormalize(mpfr_mul_si(r.value, a.value, i, MPFR_RNDN));
+        return r;
+    }
+    template <std::same_as<std::int32_t> Integer>
+    friend bool operator==(const Extended &a, Integer i)
+    {
+        return !mpfr_nan_p(a.value) && mpfr_cmp_si(a.value, i) == 0;
+    }
+    template <std::same_as<std::int32_t> Integer>
+    friend std::partial_ordering operator<=>(const Extended &a, Integer i)
+    {
+        if (mpfr_nan_p(a.value))
+            return std::partial_ordering::unordered;
+        return ordering(mpfr_cmp_si(a.value, i));
+    }
+
     friend bool operator==(const Extended &a, const Extended &b)
     {
         return mpfr_equal_p(a.value, b.value) != 0;
@@ -88,10 +112,7 @@ public:
     {
         if (mpfr_unordered_p(a.value, b.value))
             return std::partial_ordering::unordered;
-        const int c = mpfr_cmp(a.value, b.value);
-        return c < 0 ? std::partial_ordering::less
-            : c > 0  ? std::partial_ordering::greater
-                     : std::partial_ordering::equivalent;
+        return ordering(mpfr_cmp(a.value, b.value));
     }
 
     friend Extended trunc(const Extended &x)
@@ -111,6 +132,13 @@ public:
 
 private:
     static constexpr mpfr_prec_t Precision = 64;
+
+    static std::partial_ordering ordering(int comparison)
+    {
+        return comparison < 0 ? std::partial_ordering::less
+            : comparison > 0  ? std::partial_ordering::greater
+                              : std::partial_ordering::equivalent;
+    }
 
     // The x87 format's range in MPFR's terms (significands in [1/2, 1)): the largest finite
     // value lies below 2^16384 and the smallest denormal is 2^-16445 = 1/2 x 2^-16444.

@@ -9,12 +9,12 @@
 
 #include "fuzz_checks.h"
 #include <engine/engine.h>
+#include <support/extended_values.h>
 #include <support/fake_box.h>
 #include <support/text_formats.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@ namespace {
 using engine::Extended;
 using fuzz_support::Ending;
 using fuzz_support::require;
+using testing_support::ext;
 using testing_support::FakeBox;
 using testing_support::FakeWindow;
 
@@ -48,7 +49,7 @@ void checkExactText(const std::string &text, Extended x, char separator)
 {
     const std::optional<Extended> shown = testing_support::exactTextValue(text, separator);
     require(shown.has_value(), "an exact text has the general number format");
-    require((*shown < 0) == (x < 0) && std::fabs(*shown - x) <= std::fabs(x) * 1e-14L,
+    require((*shown < 0) == (x < 0) && fabs(*shown - x) <= fabs(x) * ext("1e-14"),
         "an exact text shows the length");
 }
 
@@ -58,8 +59,8 @@ void checkRoundedText(
     std::optional<Extended> shown, bool negative, Extended magnitude, Extended step)
 {
     require(shown.has_value(), "a rounded-up text has its step format");
-    const Extended tolerance = 2e-15L + std::fabs(magnitude) * 0x1p-62L;
-    const Extended r = std::fabs(*shown);
+    const Extended tolerance = ext("2e-15") + fabs(magnitude) * ext("0x1p-62");
+    const Extended r = fabs(*shown);
     require(r >= magnitude - tolerance && r <= magnitude + step + tolerance,
         "a rounded-up text shows the next step");
     require((*shown < 0) == (negative && r != 0), "a rounded-up text has the length's sign");
@@ -70,26 +71,27 @@ void checkSuccess(const Setup &s, const FakeBox &read, const std::string &typed,
     const char separator = s.converter.decimalSeparator;
     const Extended yards = s.converter.FYards;
     const Extended metres = s.converter.FMetres;
-    require(std::isfinite(yards) && std::isfinite(metres), "the lengths are finite");
+    require(!isinf(yards) && !isnan(yards) && !isinf(metres) && !isnan(metres),
+        "the lengths are finite");
     require(read.text() == typed, "the box read keeps what was typed");
     require(read.hasFocus() && !read.hasSelection()
             && read.cursor() == std::min(caret, static_cast<int>(typed.size())),
         "the box read has the focus and its caret back");
 
     const FakeWindow &w = s.window;
-    const Extended exact[4] = { yards, yards * 36.0L, metres, metres * 100.0L };
+    const Extended exact[4] = { yards, yards * 36, metres, metres * 100 };
     for (std::size_t i = 0; i < 4; ++i) {
         if (w.all[i] != &read)
             checkExactText(w.all[i]->text(), exact[i], separator);
     }
-    checkRoundedText(testing_support::stepTextValue(w.RoundedYards.text(), 4), yards < 0,
-        std::fabs(yards), 0.25L);
+    checkRoundedText(
+        testing_support::stepTextValue(w.RoundedYards.text(), 4), yards < 0, fabs(yards), 0.25);
     checkRoundedText(testing_support::stepTextValue(w.RoundedInches.text(), 8), yards < 0,
-        std::fabs(yards * 36.0L), 0.125L);
+        fabs(yards * 36), 0.125);
     checkRoundedText(testing_support::tenthsTextValue(w.RoundedMetres.text(), separator),
-        metres < 0, std::fabs(metres), 0.1L);
+        metres < 0, fabs(metres), ext("0.1"));
     checkRoundedText(testing_support::tenthsTextValue(w.Roundedcm.text(), separator), metres < 0,
-        (std::fabs(metres) - 1e-15L) * 100.0L, 0.1L);
+        (fabs(metres) - ext("1e-15")) * 100, ext("0.1"));
 }
 
 // Types `text` into entry box `index`, records it as the handlers do and calculates: by Enter,

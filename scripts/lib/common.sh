@@ -65,7 +65,7 @@ sanitizer_environment() {
 }
 
 FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
-FUZZERS=(read_measurement_fuzz calculate_fuzz)
+FUZZERS=(read_measurement_fuzz calculate_fuzz backends_fuzz)
 
 # The fuzz targets, built with clang (the rest of the project stays with g++).
 build_fuzzers() {
@@ -74,8 +74,8 @@ build_fuzzers() {
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
 }
 
-# run_fuzzers SECONDS: every target at once, one per core, each for SECONDS. New inputs go to
-# build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
+# run_fuzzers SECONDS: every target at once, each in a process of its own, for SECONDS. New inputs
+# go to build-fuzz/corpus/TARGET (the committed seeds in fuzz/corpus stay as they are), findings to
 # build-fuzz/findings/. Fails when any target finds something.
 run_fuzzers() {
     local seconds=$1 target failed=0

@@ -101,6 +101,10 @@ public:
     }
 };
 
+// The converter differs with the backend of Extended: in that backend's namespace, so that a
+// program comparing the backends has one FakeConverter for each.
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
+
 // A converter over a fresh set of fake boxes, as the engine tests, the fuzzers, the benchmarks and
 // the monkey test's fresh calculations use it.
 struct FakeConverter
@@ -119,6 +123,8 @@ struct FakeConverter
         converter.Calculate();
     }
 };
+
+PELLOWIND_BACKEND_NAMESPACE_END
 
 inline void FakeBox::giveFocus()
 {

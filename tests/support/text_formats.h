@@ -12,6 +12,8 @@
 // the text has exactly the form the program writes, and nothing otherwise. The fuzzers use them
 // on texts no table lists; they read the texts as C decimals.
 namespace testing_support {
+// They use the backend's Extended: in its namespace, as in fake_box.h.
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 using engine::Extended;
 
@@ -166,4 +168,5 @@ inline std::optional<Extended> stepTextValue(std::string_view text, int steps)
     return negative ? -magnitude : magnitude;
 }
 
+PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace testing_support

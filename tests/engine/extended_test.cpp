@@ -1,0 +1,85 @@
+// The x87 format's behaviour at the ends of its range, which the MPFR backend must imitate: results
+// below the normal range round once, to the denormal nearest (ties to even); beyond the largest
+// value they become infinity; conversions to double round once, into double's own denormals.
+
+#include <engine/engine.h>
+#include <support/extended_values.h>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+using engine::Extended;
+using testing_support::ext;
+
+TEST(Extended, RoundsBelowTheNormalRangeToTheNearestDenormal)
+{
+    const Extended smallestNormal = ext("0x1p-16382");
+    const struct
+    {
+        const char *name;
+        Extended value;
+        Extended expected;
+    } rows[] = {
+        { "product, three halves of the smallest denormal, tie to even",
+            ext("0x1p-16440") * ext("0x3p-6"), ext("0x2p-16445") },
+        { "product, five halves, tie to even", ext("0x1p-16440") * ext("0x5p-6"),
+            ext("0x2p-16445") },
+        { "product, half the smallest denormal, tie to zero", ext("0x1p-16440") * ext("0x1p-6"),
+            ext("0") },
+        { "product, just over half the smallest denormal",
+            ext("0x1p-16440") * ext("0x8000000000000001p-69"), ext("0x1p-16445") },
+        { "quotient, rounded to the 62 bits a denormal has there", smallestNormal / 3,
+            ext("0x2aaaaaaaaaaaaaabp-16445") },
+        { "difference of two normal values", smallestNormal - ext("0x1.0000000000000002p-16382"),
+            -ext("0x1p-16445") },
+        { "decimal 1e-4950", *engine::ReadDecimal("1e-4950", '.'), ext("0x3p-16445") },
+        { "decimal 1e-4940", *engine::ReadDecimal("1e-4940", '.'), ext("0x663278e62p-16445") },
+        { "decimal below half the smallest denormal", *engine::ReadDecimal("1.8e-4951", '.'),
+            ext("0") },
+        { "hexadecimal tie", ext("0x3p-16446"), ext("0x2p-16445") },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.value, row.expected);
+    }
+}
+
+TEST(Extended, OverflowsToInfinity)
+{
+    const Extended largest = ext("0xffffffffffffffffp16320");
+    EXPECT_EQ(largest * 2, ext("inf"));
+    EXPECT_EQ(-largest - largest, -ext("inf"));
+    // Half a unit in the last place above the largest value rounds up, to infinity.
+    EXPECT_EQ(largest + ext("0x1p16319"), ext("inf"));
+    EXPECT_EQ(largest + ext("0x0.ffffffffp16319"), largest);
+}
+
+TEST(ToDouble, RoundsOnceToNearestAndOverflowsAtHalfAUnitAboveTheLargestDouble)
+{
+    const struct
+    {
+        const char *name;
+        Extended value;
+        double expected;
+    } rows[] = {
+        { "just below the tie above the largest double", ext("0xfffffffffffffbffp960"), DBL_MAX },
+        { "three quarters of the smallest denormal double", ext("0x3p-1076"), DBL_TRUE_MIN },
+        { "half the smallest denormal double, tie to zero", ext("0x1p-1075"), 0.0 },
+        { "just below one and a half of the smallest denormal double: rounded once, down (twice, "
+          "through a 53-bit value, it would round up)",
+            ext("0xbfffffffffffffffp-1137"), DBL_TRUE_MIN },
+        { "tie between doubles to even", ext("0x1.00000000000008p0"), 1.0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(engine::toDouble(row.value), row.expected);
+    }
+    // The tie above the largest double rounds to even, which is beyond the double range.
+    EXPECT_THROW(engine::toDouble(ext("0x3fffffffffffffp970")), engine::EOverflow);
+}
+
+} // namespace
