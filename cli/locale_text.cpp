@@ -1,5 +1,7 @@
 #include "locale_text.h"
 
+#include <engine/windows1252.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
@@ -68,32 +70,6 @@ LocaleText::LocaleText()
     asciiAsIs = valid && std::equal(decoded.begin(), decoded.end(), ascii.begin(), ascii.end());
 }
 
-const LocaleText::AnsiTables &LocaleText::ansiTables()
-{
-    if (tables)
-        return *tables;
-    tables.emplace();
-    const iconv_t fromAnsiBytes = openConversion(CodePoints, "WINDOWS-1252");
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        char in = static_cast<char>(byte);
-        unsigned char out[4];
-        char *inPointer = &in;
-        char *outPointer = reinterpret_cast<char *>(out);
-        std::size_t inLeft = 1;
-        std::size_t outLeft = sizeof out;
-        iconv(fromAnsiBytes, nullptr, nullptr, nullptr, nullptr);
-        const bool converted =
-            iconv(fromAnsiBytes, &inPointer, &inLeft, &outPointer, &outLeft) != std::size_t(-1)
-            && outLeft == 0;
-        tables->codePoints[byte] = converted ? codePointAt(out) : char32_t(byte);
-        if (byte >= 0x80)
-            tables->highBytes.emplace_back(tables->codePoints[byte], static_cast<char>(byte));
-    }
-    iconv_close(fromAnsiBytes);
-    std::sort(tables->highBytes.begin(), tables->highBytes.end());
-    return *tables;
-}
-
 LocaleText::~LocaleText()
 {
     iconv_close(fromLocale);
@@ -133,18 +109,6 @@ std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
     return codePoints;
 }
 
-std::optional<char> LocaleText::ansiByte(char32_t codePoint)
-{
-    if (codePoint < 0x80)
-        return static_cast<char>(codePoint);
-    const auto &highBytes = ansiTables().highBytes;
-    const auto found = std::lower_bound(highBytes.begin(), highBytes.end(), codePoint,
-        [](const std::pair<char32_t, char> &entry, char32_t c) { return entry.first < c; });
-    if (found == highBytes.end() || found->first != codePoint)
-        return std::nullopt;
-    return found->second;
-}
-
 std::optional<std::string> LocaleText::toAnsi(std::string_view text)
 {
     if (asciiAsIs && isAscii(text))
@@ -155,7 +119,7 @@ std::optional<std::string> LocaleText::toAnsi(std::string_view text)
         return std::nullopt;
     std::string ansi;
     for (const char32_t c : codePoints) {
-        if (const std::optional<char> byte = ansiByte(c))
+        if (const std::optional<char> byte = engine::ansiByteOf(c))
             ansi.push_back(*byte);
         else
             ansi.append(c > 0xFFFF ? 2 : 1, unrepresentable);
@@ -169,7 +133,7 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
         return std::string(ansi);
     std::string text;
     for (const char byte : ansi) {
-        const char32_t c = ansiTables().codePoints[static_cast<unsigned char>(byte)];
+        const char32_t c = engine::codePointOfAnsi(static_cast<unsigned char>(byte));
         unsigned char in[4] = { static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
             static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24) };
         char out[16];
@@ -206,7 +170,7 @@ void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8)
     }
     utf8.clear();
     for (const char byte : ansi)
-        appendUtf8(utf8, ansiTables().codePoints[static_cast<unsigned char>(byte)]);
+        appendUtf8(utf8, engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
 }
 
 char LocaleText::decimalSeparator()
@@ -215,5 +179,5 @@ char LocaleText::decimalSeparator()
     const std::vector<char32_t> point = decode(std::localeconv()->decimal_point, valid);
     if (point.empty() || !valid)
         return '.';
-    return ansiByte(point.front()).value_or('.');
+    return engine::ansiByteOf(point.front()).value_or('.');
 }

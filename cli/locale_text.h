@@ -2,16 +2,15 @@
 
 #include <iconv.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // The one place where text in the locale's encoding (what the user types and reads) meets the
-// engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON. The encodings come from
-// iconv; the locale is whatever setlocale(LC_ALL, "") chose before construction.
+// engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON. The locale's encoding
+// comes from iconv, the code page from the engine; the locale is whatever setlocale(LC_ALL, "")
+// chose before construction.
 class LocaleText
 {
 public:
@@ -44,21 +43,10 @@ public:
 private:
     // The code points of `text`; invalid bytes are skipped and reported through `valid`.
     std::vector<char32_t> decode(std::string_view text, bool &valid);
-    std::optional<char> ansiByte(char32_t codePoint);
-
-    // The code point of each Windows-1252 byte, and the bytes above 127 sorted by code point.
-    struct AnsiTables
-    {
-        std::array<char32_t, 256> codePoints;
-        std::vector<std::pair<char32_t, char>> highBytes;
-    };
-    // Made when first needed: ASCII text, nearly every length, needs no tables.
-    const AnsiTables &ansiTables();
 
     iconv_t fromLocale;
     iconv_t toLocale;
     // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
     // without iconv: nearly every length is plain ASCII.
     bool asciiAsIs = false;
-    std::optional<AnsiTables> tables;
 };
