@@ -218,7 +218,7 @@ double ReadMeasurement(std::string_view text, Box &box, char separator)
         // Retry as a mixed number only after the decimal reading failed: "2 3/4" is no decimal.
         return ParseMixedNumber(text);
     } catch (EConvertError &error) {
-        error.setMessage("Error in " + box.name() + " box");
+        error.relabel(box.name());
         box.giveFocus();
         box.selectAll();
         throw;

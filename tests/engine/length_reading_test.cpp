@@ -117,6 +117,8 @@ TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
             ADD_FAILURE() << "read without error";
         } catch (const engine::EConvertError &error) {
             EXPECT_EQ(error.message(), "Error in FromInches box");
+            // The name alone too, for a front door that words the message in another language.
+            EXPECT_EQ(error.boxName(), "FromInches");
         }
         EXPECT_TRUE(window.FromInches.hasFocus());
         EXPECT_EQ(window.FromInches.selectionStart(), 0);
