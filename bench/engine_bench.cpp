@@ -1,3 +1,4 @@
+#include "backend_table.h"
 #include "calculate_bench.h"
 #include <engine/decimal_digits.h>
 #include <engine/engine.h>
@@ -6,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -114,6 +116,32 @@ const bool calculateRegistered = [] {
     return true;
 }();
 
+// Another format than the console's, asked for on the command line, takes the library's own report.
+bool consoleFormat(int argc, char **argv)
+{
+    constexpr std::string_view Flag = "--benchmark_format=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(Flag) && argument.substr(Flag.size()) != "console")
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const bool console = consoleFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (console) {
+        bench::BackendTable table;
+        benchmark::RunSpecifiedBenchmarks(&table);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
