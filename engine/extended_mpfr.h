@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -43,9 +44,15 @@ public:
     static std::optional<Extended> nearest(const char *text);
 
     double roundedToDouble() const { return mpfr_get_d(value, MPFR_RNDN); }
+    // Read from the exponent and the significand: mpfr_get_si's general case costs more than the
+    // calculation around it. The value is whole, so it has at most 32 bits before the point.
     std::int32_t toInt32() const
     {
-        return static_cast<std::int32_t>(mpfr_get_si(value, MPFR_RNDZ));
+        if (!mpfr_regular_p(value))
+            return 0;
+        const auto magnitude =
+            static_cast<std::int64_t>(topBits() >> (Precision - mpfr_get_exp(value)));
+        return static_cast<std::int32_t>(mpfr_signbit(value) ? -magnitude : magnitude);
     }
     // For the exact text, which asks MPFR for the decimal digits.
     mpfr_srcptr mpfrValue() const { return value; }
@@ -115,10 +122,12 @@ public:
         return ordering(mpfr_cmp(a.value, b.value));
     }
 
+    // The bits after the point cleared in place: exact, so nothing to round, and far cheaper than
+    // MPFR's general rounding to an integer.
     friend Extended trunc(const Extended &x)
     {
-        Extended r;
-        mpfr_trunc(r.value, x.value);
+        Extended r(x);
+        r.clearFraction();
         return r;
     }
     friend Extended fabs(const Extended &x)
@@ -168,7 +177,44 @@ private:
     // there; `ternary` (how the first rounding went) keeps that from rounding twice.
     void subnormalize(int ternary) noexcept { mpfr_subnormalize(value, ternary, MPFR_RNDN); }
 
-    mp_limb_t limbs[(Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS];
+    // Zero, infinity and NaN are whole already; a regular value is 0.b1...b64 x 2^exponent, so
+    // its last 64 - exponent bits lie after the point.
+    void clearFraction() noexcept
+    {
+        if (!mpfr_regular_p(value))
+            return;
+        const mpfr_exp_t exponent = mpfr_get_exp(value);
+        if (exponent <= 0) {
+            mpfr_set_zero(value, mpfr_signbit(value) ? -1 : 1);
+            return;
+        }
+        // Limbs hold the significand from the least significant end.
+        mpfr_exp_t fractionBits = Precision - exponent;
+        for (mp_limb_t &limb : limbs) {
+            if (fractionBits <= 0)
+                break;
+            if (fractionBits >= GMP_NUMB_BITS) {
+                limb = 0;
+            } else {
+                limb &= ~((mp_limb_t(1) << fractionBits) - 1);
+            }
+            fractionBits -= GMP_NUMB_BITS;
+        }
+    }
+
+    // The significand's 64 bits as one integer, whatever the size of a limb.
+    std::uint64_t topBits() const noexcept
+    {
+        std::uint64_t bits = 0;
+        // Shifted in two steps: one shift by a whole 64 bits would be undefined.
+        for (std::size_t i = Limbs; i-- > 0;)
+            bits = bits << (GMP_NUMB_BITS - 1) << 1 | limbs[i];
+        return bits;
+    }
+
+    static constexpr std::size_t Limbs = (Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    static_assert(Precision % GMP_NUMB_BITS == 0, "the significand fills its limbs exactly");
+    mp_limb_t limbs[Limbs];
     mpfr_t value;
 };
 

@@ -38,7 +38,9 @@ public:
     static std::optional<Extended> nearest(const char *text);
 
     double roundedToDouble() const { return static_cast<double>(value); }
-    std::int32_t toInt32() const { return static_cast<std::int32_t>(value); }
+    // Through double, which holds every 32-bit integer: the conversion of long double itself
+    // switches the x87 to truncation and back, and each switch stalls the floating-point unit.
+    std::int32_t toInt32() const { return static_cast<std::int32_t>(static_cast<double>(value)); }
     // For code that works on the x87 format itself: the exact text's fast path and its test.
     constexpr long double longDouble() const { return value; }
     static constexpr Extended fromLongDouble(long double x)
@@ -69,12 +71,27 @@ public:
     friend constexpr bool operator==(Extended a, Extended b) { return a.value == b.value; }
     friend constexpr auto operator<=>(Extended a, Extended b) { return a.value <=> b.value; }
 
-    friend Extended trunc(Extended x) { return fromLongDouble(std::trunc(x.value)); }
+    friend Extended trunc(Extended x) { return fromLongDouble(truncated(x.value)); }
     friend Extended fabs(Extended x) { return fromLongDouble(std::fabs(x.value)); }
     friend bool isinf(Extended x) { return std::isinf(x.value); }
     friend bool isnan(Extended x) { return std::isnan(x.value); }
 
 private:
+    // std::trunc switches the x87 to truncation and back, which stalls the floating-point unit
+    // twice. Rounding to nearest (the default mode, which the engine assumes) needs no switch; one
+    // step back toward zero then corrects a magnitude rounded up. Below one the result is a zero
+    // of x's sign (x * 0 keeps the sign, and keeps a NaN); from 2^63 on every value is whole.
+    static long double truncated(long double x)
+    {
+        if (!(std::fabs(x) >= 1))
+            return x * 0;
+        const long double nearest = std::rint(x);
+        if (std::fabs(nearest) <= std::fabs(x))
+            return nearest;
+        // Exact: a whole number below 2^64 in magnitude, one closer to zero.
+        return x < 0 ? nearest + 1 : nearest - 1;
+    }
+
     long double value = 0;
 };
 

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <string>
 
 namespace {
 
 using engine::Extended;
+using testing_support::bitsText;
 using testing_support::ext;
 
 TEST(Extended, RoundsBelowTheNormalRangeToTheNearestDenormal)
@@ -56,6 +58,67 @@ TEST(Extended, OverflowsToInfinity)
     // Half a unit in the last place above the largest value rounds up, to infinity.
     EXPECT_EQ(largest + ext("0x1p16319"), ext("inf"));
     EXPECT_EQ(largest + ext("0x0.ffffffffp16319"), largest);
+}
+
+// Both backends cut the fraction from the bits or round to nearest and correct, instead of
+// switching the rounding mode; ties, the last fraction bit and the sign of a zero show a wrong
+// correction.
+TEST(Extended, TruncCutsTowardZeroAtEveryMagnitude)
+{
+    const struct
+    {
+        const char *name;
+        Extended value;
+        Extended expected;
+    } rows[] = {
+        { "tie to even below", ext("2.5"), ext("2") },
+        { "tie to even above", ext("3.5"), ext("3") },
+        { "negative tie to even below", ext("-2.5"), ext("-2") },
+        { "negative tie to even above", ext("-3.5"), ext("-3") },
+        { "just below two, every bit set", ext("0xffffffffffffffffp-63"), ext("1") },
+        { "last bit after the point", ext("0x8000000000000001p-1"), ext("0x4000000000000000") },
+        { "half a unit below 2^63", ext("0xffffffffffffffffp-1"), ext("0x7fffffffffffffff") },
+        { "whole from 2^63 on", ext("0xffffffffffffffffp0"), ext("0xffffffffffffffffp0") },
+        { "huge", ext("1e4000"), ext("1e4000") },
+        { "just below one", ext("0xffffffffffffffffp-64"), ext("0") },
+        { "denormal", ext("0x1p-16445"), ext("0") },
+        { "whole", ext("-7"), ext("-7") },
+        { "infinity", -ext("inf"), -ext("inf") },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(bitsText(trunc(row.value)), bitsText(row.expected));
+    }
+    // A zero keeps the sign of the value cut, as the x87 gives it: 1/zero shows it.
+    EXPECT_LT(Extended(1) / trunc(ext("-0.7")), 0);
+    EXPECT_LT(Extended(1) / trunc(ext("-0.3")), 0);
+    EXPECT_GT(Extended(1) / trunc(ext("0.7")), 0);
+    EXPECT_TRUE(isnan(trunc(ext("nan"))));
+}
+
+TEST(TruncToInt32, CutsTowardZeroWithinTheRangeAndRejectsWhatLiesBeyond)
+{
+    const struct
+    {
+        const char *name;
+        Extended value;
+        std::int32_t expected;
+    } rows[] = {
+        { "positive", ext("2.9"), 2 },
+        { "negative", ext("-2.9"), -2 },
+        { "tie", ext("-3.5"), -3 },
+        { "below one", ext("-0.5"), 0 },
+        { "just below the top of the range", ext("2147483647.9"), 2147483647 },
+        { "just below the bottom of the range", ext("-2147483648.9"), INT32_MIN },
+        { "the top of the range with sixteen fraction bits", ext("0x7fffffff.ffffp0"), 2147483647 },
+        { "odd, bit by bit", ext("0x55555555.8p0"), 0x55555555 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(engine::truncToInt32(row.value), row.expected);
+    }
+    for (const char *beyond : { "2147483648", "-2147483649", "1e10", "inf", "nan" })
+        EXPECT_THROW(engine::truncToInt32(ext(beyond)), engine::EInvalidOp) << beyond;
 }
 
 TEST(ToDouble, RoundsOnceToNearestAndOverflowsAtHalfAUnitAboveTheLargestDouble)
