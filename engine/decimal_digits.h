@@ -19,14 +19,23 @@ struct DecimalDigits
     bool operator==(const DecimalDigits &) const = default;
 };
 
-// Any positive finite value. On the native backend: exact integer arithmetic on the value's bits
-// where it lies between about 1.2e-10 and 5.7e17 (every length a person types), the C library's
-// correctly rounded conversion elsewhere. On the MPFR backend: MPFR's correctly rounded conversion.
+// Any positive finite value: exact integer arithmetic on the value's bits where it lies between
+// about 1.2e-10 and 5.7e17 (every length a person types), the library's conversion elsewhere.
 DecimalDigits roundTo18Digits(Extended magnitude);
 
-// The same through the library's conversion alone, for any positive finite value; slower on the
-// native backend, the same function on the MPFR backend.
+// The same through the library's correctly rounded conversion alone, for any positive finite
+// value: the C library's on the native backend, MPFR's on the MPFR backend. Slower; the reference
+// the integer arithmetic is tested against.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
+
+// A positive normal value as significand x 2^(exponent - 63), the significand's top bit set, read
+// from the backend's own representation.
+struct BinaryParts
+{
+    std::uint64_t significand;
+    int exponent;
+};
+BinaryParts binaryParts(Extended magnitude);
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -3,7 +3,19 @@
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
-DecimalDigits roundTo18Digits(Extended magnitude) { return roundTo18DigitsByLibrary(magnitude); }
+BinaryParts binaryParts(Extended magnitude)
+{
+    // MPFR's significand lies in [1/2, 1), one bit below the x87 format's; its limbs hold it from
+    // the least significant end.
+    mpfr_srcptr value = magnitude.mpfrValue();
+    const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(value));
+    constexpr int Limbs = 64 / GMP_NUMB_BITS;
+    BinaryParts parts { 0, static_cast<int>(mpfr_get_exp(value)) - 1 };
+    // Shifted in two steps: one shift by a whole 64 bits would be undefined.
+    for (int i = Limbs; i-- > 0;)
+        parts.significand = parts.significand << (GMP_NUMB_BITS - 1) << 1 | limbs[i];
+    return parts;
+}
 
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
 {

@@ -1,6 +1,5 @@
 #include "decimal_digits.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,92 +7,19 @@
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
-namespace {
-
-    __extension__ typedef unsigned __int128 UInt128;
-
-    constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
-    constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
-
-    // 5^0 ... 5^27: 5^27 times a 64-bit significand still fits in 128 bits.
-    constexpr int MaxPowerOfFive = 27;
-    constexpr std::array<std::uint64_t, MaxPowerOfFive + 1> powersOfFive = [] {
-        std::array<std::uint64_t, MaxPowerOfFive + 1> powers {};
-        powers[0] = 1;
-        for (int i = 1; i <= MaxPowerOfFive; ++i)
-            powers[static_cast<std::size_t>(i)] = powers[static_cast<std::size_t>(i - 1)] * 5;
-        return powers;
-    }();
-
-    // The binary exponents of the exact range: from 2^-33 (about 1.2e-10, scaled by at most
-    // 10^27) to below 2^59 (about 5.7e17, never scaled down).
-    constexpr int MinExactExponent = -33;
-    constexpr int MaxExactExponent = 58;
-
-    struct Unpacked
-    {
-        std::uint64_t significand; // integer bit included; set for every normal value
-        int exponent; // the value is significand x 2^(exponent - 63)
-    };
-
-    Unpacked unpack(Extended x)
-    {
-        const long double value = x.longDouble();
-        unsigned char raw[sizeof value];
-        std::memcpy(raw, &value, sizeof raw);
-        Unpacked u {};
-        std::memcpy(&u.significand, raw, 8);
-        std::uint16_t signAndExponent;
-        std::memcpy(&signAndExponent, raw + 8, 2);
-        u.exponent = (signAndExponent & 0x7fff) - 16383;
-        return u;
-    }
-
-    // significand x 2^(exponent - 63) x 10^scale, cut to an integer, with what was cut off.
-    struct Scaled
-    {
-        std::uint64_t whole;
-        UInt128 remainder;
-        UInt128 half;
-    };
-
-    Scaled scale(const Unpacked &u, int scale)
-    {
-        const UInt128 product =
-            static_cast<UInt128>(u.significand) * powersOfFive[static_cast<std::size_t>(scale)];
-        // Within the exact range the binary exponent of the product stays negative:
-        // 5 <= shift <= 70.
-        const int shift = 63 - u.exponent - scale;
-        const UInt128 one = 1;
-        return { static_cast<std::uint64_t>(product >> shift), product & ((one << shift) - 1),
-            one << (shift - 1) };
-    }
-
-} // namespace
-
-DecimalDigits roundTo18Digits(Extended magnitude)
+BinaryParts binaryParts(Extended magnitude)
 {
-    const Unpacked u = unpack(magnitude);
-    if (u.exponent < MinExactExponent || u.exponent > MaxExactExponent)
-        return roundTo18DigitsByLibrary(magnitude);
-
-    // floor(exponent x log10 2) for the value's lower power of two; the value's own decimal
-    // exponent is this or one more.
-    const int lowerDecimalExponent = (u.exponent * 78913) >> 18;
-    int power = 17 - lowerDecimalExponent;
-    Scaled s = scale(u, power);
-    if (s.whole >= TenTo18)
-        s = scale(u, --power);
-
-    std::uint64_t digits = s.whole;
-    if (s.remainder > s.half || (s.remainder == s.half && (digits & 1) != 0))
-        ++digits;
-    int exponent = 18 - power;
-    if (digits == TenTo18) {
-        digits = TenTo17;
-        ++exponent;
-    }
-    return { digits, exponent };
+    // The x87 format in memory: the 64-bit significand (its integer bit included), then the sign
+    // and the 15-bit exponent biased by 16383.
+    const long double value = magnitude.longDouble();
+    unsigned char raw[sizeof value];
+    std::memcpy(raw, &value, sizeof raw);
+    BinaryParts parts {};
+    std::memcpy(&parts.significand, raw, 8);
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, raw + 8, 2);
+    parts.exponent = (signAndExponent & 0x7fff) - 16383;
+    return parts;
 }
 
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)

@@ -1,17 +1,22 @@
-// The exact text's fast path, which exists on the native backend only: integer arithmetic on the
-// bits of the x87 format.
+// The exact text's fast path, integer arithmetic on the value's bits, against the library's
+// correctly rounded conversion (the C library's on the native backend, MPFR's on the MPFR
+// backend), which shares no code with it.
 
 #include <engine/decimal_digits.h>
+#include <support/extended_values.h>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
 using engine::Extended;
+using testing_support::bitsText;
+using testing_support::ext;
 
 #ifdef PELLOWIND_LONG_SWEEPS
 constexpr int sweepSize = 5000000;
@@ -19,38 +24,49 @@ constexpr int sweepSize = 5000000;
 constexpr int sweepSize = 100000;
 #endif
 
-void expectLibraryDigits(long double x)
+// significand x 2^exponent, exactly.
+Extended exactValue(std::uint64_t significand, int exponent)
 {
-    const engine::DecimalDigits expected =
-        engine::roundTo18DigitsByLibrary(Extended::fromLongDouble(x));
-    const engine::DecimalDigits actual = engine::roundTo18Digits(Extended::fromLongDouble(x));
+    char text[48];
+    std::snprintf(
+        text, sizeof text, "0x%llxp%d", static_cast<unsigned long long>(significand), exponent);
+    return ext(text);
+}
+
+void expectLibraryDigits(Extended x)
+{
+    const engine::DecimalDigits expected = engine::roundTo18DigitsByLibrary(x);
+    const engine::DecimalDigits actual = engine::roundTo18Digits(x);
     if (actual != expected) {
-        ADD_FAILURE() << std::hexfloat << x << ": " << actual.digits << "e" << actual.exponent
+        ADD_FAILURE() << bitsText(x) << ": " << actual.digits << "e" << actual.exponent
                       << " instead of " << expected.digits << "e" << expected.exponent;
     }
 }
 
-// The integer arithmetic against the C library's rounding, over random bits across the exact range
+// The integer arithmetic against the library's rounding, over random bits across the exact range
 // and a little beyond, values near powers of ten, and short binary fractions (many of which are
 // ties at the eighteenth digit).
-TEST(RoundTo18Digits, MatchesTheCLibrary)
+TEST(RoundTo18Digits, MatchesTheLibrary)
 {
     std::mt19937_64 random(20240607);
     std::uniform_int_distribution<int> binaryExponents(-36, 61);
     std::uniform_int_distribution<int> fractionBits(0, 12);
     for (int i = 0; i < sweepSize; ++i) {
         const std::uint64_t significand = random() | (std::uint64_t { 1 } << 63);
-        expectLibraryDigits(
-            std::ldexp(static_cast<long double>(significand), binaryExponents(random) - 63));
-        const std::uint64_t whole = random() >> 4;
-        expectLibraryDigits(std::ldexp(static_cast<long double>(whole), -fractionBits(random)));
+        expectLibraryDigits(exactValue(significand, binaryExponents(random) - 63));
+        const std::uint64_t whole = (random() >> 4) | 1;
+        expectLibraryDigits(exactValue(whole, -fractionBits(random)));
     }
-    for (long double power = 1e-10L; power < 1e18L; power *= 10) {
-        long double below = power;
-        long double above = power;
-        for (int step = 0; step < 100; ++step) {
-            expectLibraryDigits(below = std::nextafter(below, 0.0L));
-            expectLibraryDigits(above = std::nextafter(above, 1e30L));
+    // The 100 values on either side of the one nearest each power of ten, within its binade.
+    for (int power = -10; power < 18; ++power) {
+        const engine::BinaryParts nearest =
+            engine::binaryParts(ext(("1e" + std::to_string(power)).c_str()));
+        for (std::uint64_t step = 1; step <= 100; ++step) {
+            for (const std::uint64_t significand :
+                { nearest.significand - step, nearest.significand + step }) {
+                if (significand >> 63 != 0)
+                    expectLibraryDigits(exactValue(significand, nearest.exponent - 63));
+            }
         }
     }
 }
