@@ -4,10 +4,12 @@
 // each result rounded once to nearest and then, below the normal range, to the denormal it would
 // be there (mpfr_subnormalize). The significand lives inside the object: no calculation allocates.
 
+#include <algorithm>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include <mpfr.h>
@@ -29,14 +31,17 @@ public:
         init();
         mpfr_set_si(value, i, MPFR_RNDN);
     }
+    // Copies are made everywhere (every Extended passed by value), and mpfr_set's general case
+    // costs more than the arithmetic: the same precision needs only the limbs, the kind, the sign
+    // and the exponent copied, with the significand kept in this object's own limbs.
     Extended(const Extended &other) noexcept
     {
-        init();
-        mpfr_set(value, other.value, MPFR_RNDN);
+        useX87Range();
+        copyFrom(other);
     }
     Extended &operator=(const Extended &other) noexcept
     {
-        mpfr_set(value, other.value, MPFR_RNDN);
+        copyFrom(other);
         return *this;
     }
 
@@ -83,8 +88,8 @@ public:
     }
     friend Extended operator-(const Extended &a)
     {
-        Extended r;
-        mpfr_neg(r.value, a.value, MPFR_RNDN);
+        Extended r(a);
+        r.setKind(-mpfr_custom_get_kind(a.value));
         return r;
     }
 
@@ -101,14 +106,16 @@ public:
     template <std::same_as<std::int32_t> Integer>
     friend bool operator==(const Extended &a, Integer i)
     {
-        return !mpfr_nan_p(a.value) && mpfr_cmp_si(a.value, i) == 0;
+        return !mpfr_nan_p(a.value)
+            && (i == 0 ? mpfr_zero_p(a.value) : mpfr_cmp_si(a.value, i) == 0);
     }
     template <std::same_as<std::int32_t> Integer>
     friend std::partial_ordering operator<=>(const Extended &a, Integer i)
     {
         if (mpfr_nan_p(a.value))
             return std::partial_ordering::unordered;
-        return ordering(mpfr_cmp_si(a.value, i));
+        // Against zero (x < 0, fraction != 0) the sign alone decides, without a call.
+        return ordering(i == 0 ? mpfr_sgn(a.value) : mpfr_cmp_si(a.value, i));
     }
 
     friend bool operator==(const Extended &a, const Extended &b)
@@ -132,8 +139,9 @@ public:
     }
     friend Extended fabs(const Extended &x)
     {
-        Extended r;
-        mpfr_abs(r.value, x.value, MPFR_RNDN);
+        Extended r(x);
+        const mpfr_int kind = mpfr_custom_get_kind(x.value);
+        r.setKind(kind < 0 ? -kind : kind);
         return r;
     }
     friend bool isinf(const Extended &x) { return mpfr_inf_p(x.value) != 0; }
@@ -171,6 +179,20 @@ private:
         useX87Range();
         mpfr_custom_init(limbs, Precision);
         mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, Precision, limbs);
+    }
+
+    void copyFrom(const Extended &other) noexcept
+    {
+        std::copy(std::begin(other.limbs), std::end(other.limbs), limbs);
+        mpfr_custom_init_set(value, mpfr_custom_get_kind(other.value),
+            mpfr_custom_get_exp(other.value), Precision, limbs);
+    }
+
+    // The kind with its sign, as mpfr_custom_get_kind gives it: a negation or a magnitude is
+    // exact, and needs no call into MPFR.
+    void setKind(mpfr_int kind) noexcept
+    {
+        mpfr_custom_init_set(value, kind, mpfr_custom_get_exp(value), Precision, limbs);
     }
 
     // Rounds a result that lies below the normal range again, to the precision a denormal has
