@@ -1,6 +1,7 @@
 #include "length_reading.h"
 
 #include "checked_math.h"
+#include "decimal_quotient.h"
 #include "errors.h"
 
 #include <algorithm>
@@ -112,6 +113,11 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator)
         ++i;
     if (i != text.size() || exponent >= 5000)
         return std::nullopt;
+
+    // Nearly every length typed is a quotient of two 64-bit integers: one division, no text.
+    if (const std::optional<Extended> quotient =
+            nearestByDivision(negative, whole, fraction, exponent))
+        return quotient;
 
     // A plain copy for the conversion to the nearest extended value: the digits as one integer and
     // the exponent that scales it ("-2.75e1" -> "-275e-1"). No decimal point, so no locale can

@@ -1,0 +1,59 @@
+#include "decimal_quotient.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
+
+namespace {
+
+    // 10^18 is the largest power of ten below 2^63; 18 digits stay below it too.
+    constexpr int MaxDigits = 18;
+    constexpr std::array<std::int64_t, MaxDigits + 1> powersOfTen = [] {
+        std::array<std::int64_t, MaxDigits + 1> powers {};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+
+} // namespace
+
+std::optional<Extended> nearestByDivision(
+    bool negative, std::string_view whole, std::string_view fraction, long exponent)
+{
+    std::int64_t digits = 0;
+    int significant = 0;
+    for (const std::string_view part : { whole, fraction }) {
+        for (const char c : part) {
+            if (significant == 0 && c == '0')
+                continue;
+            if (++significant > MaxDigits)
+                return std::nullopt;
+            digits = digits * 10 + (c - '0');
+        }
+    }
+    const long long scale =
+        static_cast<long long>(exponent) - static_cast<long long>(fraction.size());
+    if (digits == 0 || scale < -MaxDigits || scale > MaxDigits)
+        return std::nullopt;
+
+    std::int64_t numerator = digits;
+    std::int64_t denominator = 1;
+    if (scale >= 0) {
+        const std::int64_t power = powersOfTen[static_cast<std::size_t>(scale)];
+        // The whole number must stay exact in 64 bits.
+        if (digits > INT64_MAX / power)
+            return std::nullopt;
+        numerator = digits * power;
+    } else {
+        denominator = powersOfTen[static_cast<std::size_t>(-scale)];
+    }
+    const Extended value = Extended::nearestQuotient(numerator, denominator);
+    return negative ? -value : value;
+}
+
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine
