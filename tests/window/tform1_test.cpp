@@ -1,6 +1,7 @@
 #include "form_controls.h"
 #include "ui_tform1.h"
 
+#include <engine/box_names.h>
 #include <window/tform1.h>
 #include <window/whole_values.h>
 
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
 
     void opensCentredWithCaptionAndFocusInFromYards();
+    void boxesBearTheEngineNames();
     void tabAndBacktabSkipTheRoundedUpBoxes();
     void roundedUpBoxes_data();
     void roundedUpBoxes();
@@ -110,6 +112,21 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->pos(),
         QPoint(std::max(0, (screen.width() - frame.width()) / 2),
             std::max(0, (screen.height() - frame.height()) / 2)));
+}
+
+// The engine names the boxes in its messages; the form names its controls. Both must agree.
+void TForm1Test::boxesBearTheEngineNames()
+{
+    QStringList expected;
+    engine::BoxNames.forEach([&](std::string_view name) {
+        expected << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    });
+    QStringList found;
+    for (const QLineEdit *box : form->findChildren<QLineEdit *>())
+        found << box->objectName();
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 void TForm1Test::tabAndBacktabSkipTheRoundedUpBoxes()
