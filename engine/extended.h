@@ -33,6 +33,15 @@
 
 namespace engine {
 
+// All six comparisons of an E with a T, each giving a bool.
+template <typename E, typename T>
+concept ComparesWith = requires(const E a, const T t)
+{
+    requires std::same_as<decltype(a == t), bool> && std::same_as<decltype(a != t), bool>;
+    requires std::same_as<decltype(a < t), bool> && std::same_as<decltype(a <= t), bool>;
+    requires std::same_as<decltype(a > t), bool> && std::same_as<decltype(a >= t), bool>;
+};
+
 // What the engine's code may do with its number type, each operation with the type it gives:
 // construction from double and from 32-bit integers (exact), + - * / and unary minus (each
 // rounded once, to nearest), comparisons (false for a NaN, as in IEEE), trunc, fabs, isinf and
@@ -56,18 +65,7 @@ concept ExtendedNumber = requires(
     requires std::same_as<decltype(a / b), E>;
     requires std::same_as<decltype(-a), E>;
     requires std::same_as<decltype(a * i), E>;
-    requires std::same_as<decltype(a == b), bool>;
-    requires std::same_as<decltype(a != b), bool>;
-    requires std::same_as<decltype(a < b), bool>;
-    requires std::same_as<decltype(a <= b), bool>;
-    requires std::same_as<decltype(a > b), bool>;
-    requires std::same_as<decltype(a >= b), bool>;
-    requires std::same_as<decltype(a == i), bool>;
-    requires std::same_as<decltype(a != i), bool>;
-    requires std::same_as<decltype(a < i), bool>;
-    requires std::same_as<decltype(a <= i), bool>;
-    requires std::same_as<decltype(a > i), bool>;
-    requires std::same_as<decltype(a >= i), bool>;
+    requires ComparesWith<E, E> && ComparesWith<E, std::int32_t>;
     requires std::same_as<decltype(trunc(a)), E>;
     requires std::same_as<decltype(fabs(a)), E>;
     requires std::same_as<decltype(isinf(a)), bool>;
