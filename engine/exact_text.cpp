@@ -2,6 +2,7 @@
 
 #include "decimal_digits.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 
@@ -72,11 +73,8 @@ namespace {
 
 std::string ExactText(Extended x, char separator)
 {
-    // Lengths are always finite; these only keep a stray value from reaching the digit routines.
-    if (isnan(x))
-        return "NAN";
-    if (isinf(x))
-        return x < 0 ? "-INF" : "INF";
+    // Every length is finite: reading and converting raise EOverflow before an infinity is stored.
+    assert(!isnan(x) && !isinf(x));
     if (x == 0)
         return "0";
 
