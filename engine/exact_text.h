@@ -14,5 +14,11 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 //   1.5e-7 -> "1.5E-7",  with ',' as separator 2.75 -> "2,75"
 std::string ExactText(Extended x, char separator);
 
+// The shape of the exact text: its significant digits, and the exponents e of the values
+// 0.d1d2... x 10^e written in fixed notation (0.0001 up to below 10^15).
+inline constexpr int ExactDigits = 15;
+inline constexpr int LowestFixedExponent = -3;
+inline constexpr int HighestFixedExponent = 15;
+
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine
