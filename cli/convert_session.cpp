@@ -47,7 +47,7 @@ bool ConvertSession::convertLine(
         return false;
     }
     try {
-        const std::optional<std::string> ansi = locale.toAnsi(split->lengthText);
+        const std::optional<std::string_view> ansi = locale.toAnsi(split->lengthText, ansiInput);
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
             throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
@@ -58,12 +58,12 @@ bool ConvertSession::convertLine(
             appendTable(out, line, split->unit, texts, locale);
             return true;
         }
+        Utf8Texts utf8;
         for (std::size_t i = 0; i < 4; ++i) {
-            locale.ansiToUtf8(texts.exact[i], utf8Texts.exact[i]);
-            locale.ansiToUtf8(texts.roundedUp[i], utf8Texts.roundedUp[i]);
+            utf8.exact[i] = locale.ansiAsUtf8(texts.exact[i], utf8Texts.exact[i]);
+            utf8.roundedUp[i] = locale.ansiAsUtf8(texts.roundedUp[i], utf8Texts.roundedUp[i]);
         }
-        locale.toUtf8(line, utf8Input);
-        appendJsonConversion(out, lineNumber, utf8Input, split->unit, utf8Texts);
+        appendJsonConversion(out, lineNumber, locale.asUtf8(line, utf8Input), split->unit, utf8);
         return true;
     } catch (const engine::Exception &error) {
         fail(line, lineNumber, locale.fromAnsi(error.message()), error.className(), out, errors);

@@ -29,7 +29,8 @@ private:
     LocaleText &locale;
     LengthConversion conversion;
     Format format;
-    // Kept from line to line, so their memory is reused.
+    // Kept from line to line, so their memory is reused; they hold only texts that need converting.
+    std::string ansiInput;
     ConversionTexts utf8Texts;
     std::string utf8Input;
     // Tables after the first are set apart by a blank line.

@@ -21,7 +21,7 @@ constexpr std::string_view textKeys[] = {
     "{\"yards\": ", ", \"inches\": ", ", \"metres\": ", ", \"centimetres\": "
 };
 
-void appendTexts(std::string &out, const std::array<std::string, 4> &texts)
+void appendTexts(std::string &out, const std::array<std::string_view, 4> &texts)
 {
     for (const Unit unit : allUnits) {
         out += textKeys[static_cast<std::size_t>(unit)];
@@ -67,8 +67,8 @@ void appendJsonString(std::string &out, std::string_view value)
     out += '"';
 }
 
-void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
-    const ConversionTexts &texts)
+void appendJsonConversion(
+    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
 {
     appendLineAndInput(out, line, input);
     out += ", \"unit\": ";

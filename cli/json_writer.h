@@ -3,6 +3,7 @@
 #include "length_conversion.h"
 #include "unit_words.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,19 @@
 // `value` as a JSON string, quotes included: '"', '\\' and the control characters escaped.
 void appendJsonString(std::string &out, std::string_view value);
 
+// The eight texts of one conversion in UTF-8, indexed by Unit: views, so that texts already in
+// UTF-8 (plain ASCII, nearly all) go into the JSON without a copy of their own.
+struct Utf8Texts
+{
+    std::array<std::string_view, 4> exact;
+    std::array<std::string_view, 4> roundedUp;
+};
+
 // {"input": ..., "unit": ..., "exact": {...}, "rounded_up": {...}} and a line end; `line` > 0 puts
-// "line": line first. `texts` are the UTF-8 texts, indexed by Unit.
+// "line": line first.
 //   {"input": "1 yd", "unit": "yards", "exact": {"yards": "1", "inches": "36", ...}, ...}
-void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
-    const ConversionTexts &texts);
+void appendJsonConversion(
+    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts);
 
 // {"input": ..., "error": ..., "class": ...} and a line end, with "line" first as above.
 //   {"input": "2 x yd", "error": "Error in FromYards box", "class": "EConvertError"}

@@ -115,22 +115,22 @@ std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
     return codePoints;
 }
 
-std::optional<std::string> LocaleText::toAnsi(std::string_view text)
+std::optional<std::string_view> LocaleText::toAnsi(std::string_view text, std::string &buffer)
 {
     if (asciiAsIs && isAscii(text))
-        return std::string(text);
+        return text;
     bool valid = true;
     const std::vector<char32_t> codePoints = decode(text, valid);
     if (!valid)
         return std::nullopt;
-    std::string ansi;
+    buffer.clear();
     for (const char32_t c : codePoints) {
         if (const std::optional<char> byte = engine::ansiByteOf(c))
-            ansi.push_back(*byte);
+            buffer.push_back(*byte);
         else
-            ansi.append(c > 0xFFFF ? 2 : 1, unrepresentable);
+            buffer.append(c > 0xFFFF ? 2 : 1, unrepresentable);
     }
-    return ansi;
+    return buffer;
 }
 
 std::string LocaleText::fromAnsi(std::string_view ansi)
@@ -177,6 +177,22 @@ void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8)
     utf8.clear();
     for (const char byte : ansi)
         appendUtf8(utf8, engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
+}
+
+std::string_view LocaleText::asUtf8(std::string_view text, std::string &buffer)
+{
+    if (asciiAsIs && isAscii(text))
+        return text;
+    toUtf8(text, buffer);
+    return buffer;
+}
+
+std::string_view LocaleText::ansiAsUtf8(std::string_view ansi, std::string &buffer)
+{
+    if (isAscii(ansi))
+        return ansi;
+    ansiToUtf8(ansi, buffer);
+    return buffer;
 }
 
 char LocaleText::decimalSeparator()

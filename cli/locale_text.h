@@ -21,9 +21,10 @@ public:
 
     // The engine's bytes for `text`, or nothing when `text` is not valid in the locale's encoding.
     // As in the window, a character Windows-1252 cannot hold becomes '?' (two for a character
-    // beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts as a digit.
+    // beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts as a digit. Plain
+    // ASCII comes back as `text` itself, anything else as the converted bytes in `buffer`.
     //   UTF-8 "1½" -> "1\xBD",  "五" -> "?",  "\xFF" -> nothing
-    std::optional<std::string> toAnsi(std::string_view text);
+    std::optional<std::string_view> toAnsi(std::string_view text, std::string &buffer);
 
     // The engine's bytes in the locale's encoding; what it cannot hold becomes '?'.
     std::string fromAnsi(std::string_view ansi);
@@ -35,6 +36,11 @@ public:
     // The engine's bytes as UTF-8 into `utf8`, as above. The five bytes Windows-1252 leaves
     // undefined stand for the control characters of the same number, as in the window.
     void ansiToUtf8(std::string_view ansi, std::string &utf8);
+
+    // The same two as views, without a copy for plain ASCII, which is UTF-8 as it stands: the text
+    // itself, or else its conversion in `buffer`.
+    std::string_view asUtf8(std::string_view text, std::string &buffer);
+    std::string_view ansiAsUtf8(std::string_view ansi, std::string &buffer);
 
     // The first character of the locale's decimal point, or '.' when there is none or
     // Windows-1252 cannot hold it: the window's rule.
