@@ -67,14 +67,47 @@ void spreadButtons(std::vector<QPushButton *> buttons, const Columns &columns, i
     }
 }
 
+bool onOneRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Labels side by side on a row ("From" and "(exact)") keep the design's gap between them when a
+// longer caption (a translation's) would make the left one reach the right one.
+template <typename Places, typename Scale>
+void keepLabelsApart(const Places &designPlaces, const Scale &scaled)
+{
+    std::vector<std::pair<QLabel *, QRect>> labels;
+    for (const auto &[control, place] : designPlaces) {
+        if (auto *label = qobject_cast<QLabel *>(control.data()))
+            labels.emplace_back(label, place);
+    }
+    std::sort(labels.begin(), labels.end(),
+        [](const auto &a, const auto &b) { return a.second.x() < b.second.x(); });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto &[label, place] = labels[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto &[left, leftPlace] = labels[j];
+            if (!onOneRow(place, leftPlace))
+                continue;
+            const int gap = scaled(place.x() - (leftPlace.right() + 1));
+            const int x = left->geometry().right() + 1 + gap;
+            if (label->x() < x)
+                label->move(x, label->y());
+        }
+    }
+}
+
 } // namespace
 
 FormFit::FormFit(QWidget *page)
     : page(page)
     , designSize(page->size())
 {
-    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         designPlaces.emplace_back(child, child->geometry());
+        designRight = std::max(designRight, child->geometry().right() + 1);
+    }
 }
 
 QSize FormFit::apply()
@@ -125,6 +158,13 @@ QSize FormFit::apply()
         }
         spreadButtons(buttons, columns, extra);
         size.rwidth() += extra * int(columns.rightEdges.size());
+    }
+    keepLabelsApart(designPlaces, scaled);
+    // Room for whatever a longer caption pushed right, with the design's margin after it.
+    for (const auto &[control, place] : designPlaces) {
+        if (control)
+            size.setWidth(std::max(size.width(),
+                control->geometry().right() + 1 + scaled(designSize.width() - designRight)));
     }
     page->resize(size);
     return size;
