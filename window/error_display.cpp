@@ -26,11 +26,11 @@ static_assert(std::size(classMessages) == engine::ErrorClasses.size());
 QString messageOf(const engine::Exception &error)
 {
     if (error.errorClass() == engine::ErrorClass::ConvertError) {
-        const auto &convertError = static_cast<const engine::EConvertError &>(error);
+        const auto *convertError = dynamic_cast<const engine::EConvertError *>(&error);
         // The box's name is the component's and stays as it is in every language.
-        if (!convertError.boxName().empty())
+        if (convertError && !convertError->boxName().empty())
             return QCoreApplication::translate("ErrorDisplay", "Error in %1 box")
-                .arg(fromAnsi(convertError.boxName()));
+                .arg(fromAnsi(convertError->boxName()));
         return fromAnsi(error.message());
     }
     return QCoreApplication::translate(
