@@ -72,28 +72,27 @@ bool onOneRow(const QRect &a, const QRect &b)
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-// Labels side by side on a row ("From" and "(exact)") keep the design's gap between them when a
-// longer caption (a translation's) would make the left one reach the right one.
-template <typename Places, typename Scale>
-void keepLabelsApart(const Places &designPlaces, const Scale &scaled)
+// Labels side by side on a row ("From" and "(exact)") read as one phrase: when a longer caption (a
+// translation's) would bring the left one closer to the right one than a space, the right one
+// moves over.
+void keepLabelsApart(const std::vector<std::pair<QPointer<QWidget>, QRect>> &designPlaces)
 {
-    std::vector<std::pair<QLabel *, QRect>> labels;
+    std::vector<QLabel *> labels;
     for (const auto &[control, place] : designPlaces) {
         if (auto *label = qobject_cast<QLabel *>(control.data()))
-            labels.emplace_back(label, place);
+            labels.push_back(label);
     }
     std::sort(labels.begin(), labels.end(),
-        [](const auto &a, const auto &b) { return a.second.x() < b.second.x(); });
+        [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto &[label, place] = labels[i];
         for (std::size_t j = 0; j < i; ++j) {
-            const auto &[left, leftPlace] = labels[j];
-            if (!onOneRow(place, leftPlace))
+            const QLabel *left = labels[j];
+            if (!onOneRow(labels[i]->geometry(), left->geometry()))
                 continue;
-            const int gap = scaled(place.x() - (leftPlace.right() + 1));
-            const int x = left->geometry().right() + 1 + gap;
-            if (label->x() < x)
-                label->move(x, label->y());
+            const int x =
+                left->geometry().right() + 1 + left->fontMetrics().horizontalAdvance(u' ');
+            if (labels[i]->x() < x)
+                labels[i]->move(x, labels[i]->y());
         }
     }
 }
@@ -159,7 +158,7 @@ QSize FormFit::apply()
         spreadButtons(buttons, columns, extra);
         size.rwidth() += extra * int(columns.rightEdges.size());
     }
-    keepLabelsApart(designPlaces, scaled);
+    keepLabelsApart(designPlaces);
     // Room for whatever a longer caption pushed right, with the design's margin after it.
     for (const auto &[control, place] : designPlaces) {
         if (control)

@@ -17,9 +17,8 @@ class QWidget;
 //    designed). Whatever stands right of a column's boxes moves over by as much, the right-hand
 //    column included. The buttons keep their sizes; their row keeps its left end, its right end
 //    moves with the boxes above it, and the gaps share the room gained;
-// 4. a label that would reach the label right of it on its row pushes it over, keeping the
-//    design's gap, and the page grows to hold whatever was pushed (longer captions in a
-//    translation).
+// 4. a label that would come closer than a space to the label right of it on its row pushes it
+//    over, and the page grows to hold whatever was pushed (longer captions in a translation).
 class FormFit
 {
 public:
