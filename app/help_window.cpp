@@ -15,7 +15,8 @@ namespace {
 
 QString errorPage(const QString &message)
 {
-    return QStringLiteral("<h3>Help is not available</h3><p>%1</p>").arg(message.toHtmlEscaped());
+    return QStringLiteral("<h3>%1</h3><p>%2</p>")
+        .arg(HelpWindow::tr("Help is not available"), message.toHtmlEscaped());
 }
 
 // The title and page of a topic, or of what keeps it from being shown.
@@ -23,14 +24,14 @@ std::pair<QString, QString> topicPage(const QString &fileName, const QString &ke
 {
     const HelpDocument document = readHelpFile(fileName);
     if (!document.error.isEmpty())
-        return { QStringLiteral("Help"), errorPage(document.error) };
+        return { HelpWindow::tr("Help"), errorPage(document.error) };
     if (const auto topic = document.topics.constFind(key); topic != document.topics.cend())
-        return { topic->title.isEmpty() ? QStringLiteral("Help") : topic->title, topic->html };
+        return { topic->title.isEmpty() ? HelpWindow::tr("Help") : topic->title, topic->html };
     const QString name = u'"' + QFileInfo(fileName).absoluteFilePath() + u'"';
-    return { QStringLiteral("Help"),
+    return { HelpWindow::tr("Help"),
         errorPage(key == contentsTopicKey
-                ? QStringLiteral("The help file %1 has no contents page.").arg(name)
-                : QStringLiteral("The help file %1 has no topic for help context %2.")
+                ? HelpWindow::tr("The help file %1 has no contents page.").arg(name)
+                : HelpWindow::tr("The help file %1 has no topic for help context %2.")
                       .arg(name, key)) };
 }
 
@@ -56,15 +57,15 @@ HelpWindow::HelpWindow()
     setCentralWidget(page);
     resize(preferredSize);
 
-    auto *toolBar = addToolBar(QStringLiteral("Navigation"));
+    auto *toolBar = addToolBar(tr("Navigation"));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar->toggleViewAction()->setEnabled(false);
-    backAction = addNavigation(toolBar, QStringLiteral("Back"),
+    backAction = addNavigation(toolBar, tr("Back"),
         { QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace) });
-    forwardAction = addNavigation(toolBar, QStringLiteral("Forward"), { Qt::ALT | Qt::Key_Right });
-    QAction *contents = addNavigation(toolBar, QStringLiteral("Contents"), {});
+    forwardAction = addNavigation(toolBar, tr("Forward"), { Qt::ALT | Qt::Key_Right });
+    QAction *contents = addNavigation(toolBar, tr("Contents"), {});
     connect(backAction, &QAction::triggered, this, &HelpWindow::back);
     connect(forwardAction, &QAction::triggered, this, &HelpWindow::forward);
     connect(contents, &QAction::triggered, this, [this] {

@@ -3,7 +3,8 @@
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark, Xlib for the
+# Build: compiler, CMake, Qt 6 Widgets with uic/moc, Qt's translation tools (lupdate, lrelease and
+# their CMake functions) and Qt's own translations, GoogleTest, Google Benchmark, Xlib for the
 # start-up timer of scripts/startup-bench, MPFR for the portable backend of the extended type.
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
@@ -16,6 +17,7 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon

@@ -3,6 +3,7 @@
 
 #include <engine/box_names.h>
 #include <window/tform1.h>
+#include <window/user_language.h>
 #include <window/whole_values.h>
 
 #include <QApplication>
@@ -90,7 +91,12 @@ bool showsWhole(QLineEdit *box, const QString &text)
 
 } // namespace
 
-void TForm1Test::initTestCase() { QApplication::setApplicationDisplayName("Pellowind"); }
+// In the user's language, as the program starts: ctest runs this test once in each language.
+void TForm1Test::initTestCase()
+{
+    QApplication::setApplicationDisplayName("Pellowind");
+    QVERIFY(installTranslations(userLanguage(), PELLOWIND_TRANSLATIONS_DIR));
+}
 
 void TForm1Test::init()
 {
@@ -202,6 +208,8 @@ void TForm1Test::noCaptionIsClipped()
 {
     QFETCH(int, pointSize);
     setPointSize(pointSize);
+    // The captions are those of the user's language (the longest, "(rounded up)", differs in all).
+    QCOMPARE(child<QLabel>("Label3")->text() == "(rounded up)", userLanguage() == "en");
     const QList<QLabel *> labels = form->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     const QList<QWidget *> controls =
