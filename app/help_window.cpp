@@ -126,6 +126,8 @@ void HelpWindow::display(const Step &step)
     page->setHtml(html);
     page->verticalScrollBar()->setValue(step.scrollPosition);
     setWindowTitle(title);
+    // A screen reader names the page by its topic; a text browser has no name of its own.
+    page->setAccessibleName(title);
 }
 
 void HelpWindow::updateActions()
