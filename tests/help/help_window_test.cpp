@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <support/window_activation.h>
 
 #include <memory>
 #include <vector>
@@ -72,8 +73,7 @@ void HelpWindowTest::showForm(HelpRequests *applicationHelp)
 {
     form = std::make_unique<TForm1>(nullptr, applicationHelp);
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 // A fresh window with the application's help wired as the program wires it: requests go to the
@@ -176,8 +176,7 @@ void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
     QVERIFY(!messageBoxShown());
 
     // Back in the converter, it converts as before.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTRY_COMPARE(QApplication::focusWidget(), fromYards);
     QTest::keyClicks(fromYards, QStringLiteral("2 3/4"));
     QTest::keyClick(fromYards, Qt::Key_Return);
@@ -201,8 +200,7 @@ void HelpWindowTest::realHelpFileFromTheWindow()
     QVERIFY(helpWindow && helpWindow->isVisible());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help contents"));
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTest::keyClick(form->findChild<QWidget *>(QStringLiteral("RoundedYards")), Qt::Key_F1);
     QCOMPARE(viewer->helpWindow(), helpWindow.data());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
@@ -297,6 +295,13 @@ void HelpWindowTest::helpOpensBesideTheConverter()
     HelpWindow *helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     const QRect available = form->screen()->availableGeometry();
+    // On Wayland the compositor chooses the place; the program asks for the full size when the
+    // screen has room for it (help_wayland_test.sh looks at where the help window goes).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QVERIFY(available.width() >= 600 && available.height() >= 640);
+        QCOMPARE(helpWindow->size(), QSize(520, 560));
+        return;
+    }
     QVERIFY(available.contains(helpWindow->frameGeometry()));
     QVERIFY2(!helpWindow->frameGeometry().intersects(form->frameGeometry()),
         qPrintable(QStringLiteral("help %1,%2 %3x%4")
@@ -313,14 +318,13 @@ void HelpWindowTest::escClosesOnlyTheHelpWindow()
     help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
     HelpWindow *helpWindow = viewer->helpWindow();
-    QVERIFY(QTest::qWaitForWindowActive(helpWindow));
+    QVERIFY(waitUntilActive(helpWindow));
     QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
     QVERIFY(!helpWindow->isVisible());
     QVERIFY(form->isVisible());
 
     // F1 brings it back, on the window's topic.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(viewer->helpWindow(), helpWindow);
     QVERIFY(helpWindow->isVisible());

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <algorithm>
 #include <memory>
@@ -94,8 +95,7 @@ void TForm1Test::init()
 {
     form = std::make_unique<TForm1>();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 void TForm1Test::cleanup() { form.reset(); }
@@ -105,6 +105,10 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
+    // A Wayland compositor places windows itself and tells no program where they are; what it
+    // does with the converter and its help is looked at on a screenshot (help_wayland_test.sh).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize frame = form->size() + TForm1::designFrame;
     QCOMPARE(form->pos(),
