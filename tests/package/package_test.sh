@@ -33,7 +33,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "$library is not among the dependencies: $depends"
 done
-echo "ok: control fields; Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-wayland ] || fail "Recommends: $recommends (qt6-wayland expected)"
+echo "ok: control fields; Depends: $depends; Recommends: $recommends"
 
 # Exactly these files and links, nothing else.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
