@@ -42,6 +42,7 @@ expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/bin/pellowind-convert
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
+./usr/lib/pellowind/pellowind-window@2x.png
 ./usr/lib/pellowind/pellowind.hlp
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/pellowind/changelog.gz
