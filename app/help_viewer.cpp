@@ -10,9 +10,8 @@
 
 namespace {
 
-// The help window's size when there is room for it, and the least it is shrunk to beside the
-// converter: still some forty characters to a line and a dozen lines.
-constexpr QSize preferredSize { 520, 560 };
+// The least the help window is shrunk to beside the converter: still some forty characters to a
+// line and a dozen lines.
 constexpr QSize readableSize { 360, 300 };
 
 } // namespace
@@ -74,11 +73,11 @@ void HelpViewer::placeBeside(QWidget *converter)
     // A Wayland compositor places every window itself and tells no program where its windows are,
     // so only the size is ours to choose: the preferred one, within the screen.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window->resize(preferredSize.boundedTo(available.size() - frame));
+        window->resize(HelpWindow::preferredSize.boundedTo(available.size() - frame));
         return;
     }
-    const QRect place = placeHelpWindow(
-        available, converter->frameGeometry(), preferredSize + frame, readableSize + frame);
+    const QRect place = placeHelpWindow(available, converter->frameGeometry(),
+        HelpWindow::preferredSize + frame, readableSize + frame);
     if (place.isNull())
         return;
     window->resize(place.size() - frame);

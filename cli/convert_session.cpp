@@ -8,22 +8,6 @@ namespace {
 constexpr std::string_view programName = "pellowind-convert";
 constexpr std::string_view noUnitClass = "UnknownUnit";
 
-// The class name of an engine error, as the JSON output gives it.
-std::string_view className(const engine::Exception &error)
-{
-    if (dynamic_cast<const engine::EConvertError *>(&error))
-        return "EConvertError";
-    if (dynamic_cast<const engine::EZeroDivide *>(&error))
-        return "EZeroDivide";
-    if (dynamic_cast<const engine::EInvalidOp *>(&error))
-        return "EInvalidOp";
-    if (dynamic_cast<const engine::EOverflow *>(&error))
-        return "EOverflow";
-    if (dynamic_cast<const engine::EIntOverflow *>(&error))
-        return "EIntOverflow";
-    return "Exception";
-}
-
 bool hasLetter(std::string_view text)
 {
     for (const char c : text) {
@@ -66,8 +50,7 @@ bool ConvertSession::convertLine(
         const std::optional<std::string> ansi = locale.toAnsi(split->lengthText);
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
-            throw engine::EConvertError(
-                std::string("Error in ") + entryBoxName(split->unit) + " box");
+            throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
         const ConversionTexts &texts = conversion.convert(split->unit, *ansi);
         if (format == Format::Table) {
             if (tablesWritten++ > 0)
@@ -83,7 +66,7 @@ bool ConvertSession::convertLine(
         appendJsonConversion(out, lineNumber, utf8Input, split->unit, utf8Texts);
         return true;
     } catch (const engine::Exception &error) {
-        fail(line, lineNumber, locale.fromAnsi(error.message()), className(error), out, errors);
+        fail(line, lineNumber, locale.fromAnsi(error.message()), error.className(), out, errors);
         return false;
     }
 }

@@ -23,7 +23,6 @@
 namespace {
 
 using engine::Extended;
-using fuzz_support::Ending;
 using fuzz_support::require;
 using testing_support::ext;
 using testing_support::FakeBox;
@@ -114,13 +113,13 @@ fuzz_support::Outcome calculateChecked(
     const int focusMoves = s.window.focusMoves;
     const fuzz_support::Outcome outcome = fuzz_support::outcomeOf([&] { s.converter.Calculate(); });
 
-    if (outcome.ending == Ending::Success) {
+    if (outcome.succeeded()) {
         checkSuccess(s, box, text, caret);
         return outcome;
     }
     require(s.window.texts() == texts && s.textChanges() == changes,
         "a failed calculation changes no box");
-    if (outcome.ending == Ending::ConvertError) {
+    if (outcome.error == engine::ErrorClass::ConvertError) {
         require(outcome.message == "Error in " + box.name() + " box", "conversion error message");
         require(box.hasFocus() && box.selectionStart() == 0
                 && box.cursor() == static_cast<int>(text.size()),
@@ -140,7 +139,7 @@ void checkAgainstFreshCalculation(const Setup &s, std::size_t index, const std::
     Setup fresh(s.converter.decimalSeparator);
     const fuzz_support::Outcome again = calculateChecked(fresh, index, text, true);
     require(again == outcome, "a fresh calculation ends the same way");
-    if (outcome.ending == Ending::Success)
+    if (outcome.succeeded())
         require(
             fresh.window.texts() == s.window.texts(), "a fresh calculation shows the same texts");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 // What the fuzz targets check beside the sanitizers.
@@ -18,38 +19,28 @@ inline void require(bool holds, const char *what)
     }
 }
 
-// How a reading or a calculation ended.
-enum class Ending { Success, ConvertError, ZeroDivide, InvalidOp, Overflow, IntOverflow };
-
+// How a reading or a calculation ended: nothing raised, or one of the engine's error classes.
 struct Outcome
 {
-    Ending ending;
+    std::optional<engine::ErrorClass> error;
     std::string message;
+    bool succeeded() const { return !error; }
     bool operator==(const Outcome &) const = default;
 };
 
-// Runs `action`. Only the program's five error classes may escape it, the four platform errors
-// each with its own message; anything else stops the run. A conversion error's message is left
-// to the caller, who knows the box.
+// Runs `action`. Only the engine's errors may escape it, each class but the conversion error with
+// its one message; anything else stops the run. A conversion error's message is left to the
+// caller, who knows the box.
 template <typename Action> Outcome outcomeOf(Action &&action)
 {
     try {
         action();
-        return { Ending::Success, {} };
-    } catch (const engine::EConvertError &error) {
-        return { Ending::ConvertError, error.message() };
-    } catch (const engine::EZeroDivide &error) {
-        require(error.message() == "Floating point division by zero", "EZeroDivide message");
-        return { Ending::ZeroDivide, error.message() };
-    } catch (const engine::EInvalidOp &error) {
-        require(error.message() == "Invalid floating point operation", "EInvalidOp message");
-        return { Ending::InvalidOp, error.message() };
-    } catch (const engine::EOverflow &error) {
-        require(error.message() == "Floating point overflow", "EOverflow message");
-        return { Ending::Overflow, error.message() };
-    } catch (const engine::EIntOverflow &error) {
-        require(error.message() == "Integer overflow", "EIntOverflow message");
-        return { Ending::IntOverflow, error.message() };
+        return {};
+    } catch (const engine::Exception &error) {
+        if (error.errorClass() != engine::ErrorClass::ConvertError)
+            require(error.message() == engine::infoOf(error.errorClass()).message,
+                "the message of its error class");
+        return { error.errorClass(), error.message() };
     } catch (...) {
         require(false, "an error of another kind escaped");
     }

@@ -11,7 +11,6 @@
 
 namespace {
 
-using fuzz_support::Ending;
 using fuzz_support::require;
 
 struct Reading
@@ -28,13 +27,13 @@ Reading readChecked(const std::string &text, char separator)
     box.type(text);
     window.focused = &window.FromYards;
     Reading reading;
-    reading.outcome = fuzz_support::outcomeOf(
-        [&] { reading.value = engine::ReadMeasurement(text, box, separator); });
+    reading.outcome =
+        fuzz_support::outcomeOf([&] { reading.value = engine::ReadMeasurement(box, separator); });
 
     require(box.text() == text && box.textChanges == 0, "reading never changes the box's text");
-    if (reading.outcome.ending == Ending::Success)
+    if (reading.outcome.succeeded())
         require(std::isfinite(reading.value), "a length read is a finite double");
-    if (reading.outcome.ending == Ending::ConvertError) {
+    if (reading.outcome.error == engine::ErrorClass::ConvertError) {
         require(reading.outcome.message == "Error in FromInches box", "conversion error message");
         require(box.hasFocus() && box.selectionStart() == 0
                 && box.cursor() == static_cast<int>(text.size()),

@@ -14,18 +14,7 @@ namespace {
 
     std::string errorText(const engine::Exception &error)
     {
-        const char *kind = "Exception";
-        if (dynamic_cast<const engine::EConvertError *>(&error))
-            kind = "EConvertError";
-        else if (dynamic_cast<const engine::EZeroDivide *>(&error))
-            kind = "EZeroDivide";
-        else if (dynamic_cast<const engine::EInvalidOp *>(&error))
-            kind = "EInvalidOp";
-        else if (dynamic_cast<const engine::EOverflow *>(&error))
-            kind = "EOverflow";
-        else if (dynamic_cast<const engine::EIntOverflow *>(&error))
-            kind = "EIntOverflow";
-        return std::string(kind) + ": " + error.message();
+        return std::string(error.className()) + ": " + error.message();
     }
 
     class EngineSession final : public Session

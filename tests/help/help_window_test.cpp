@@ -306,7 +306,7 @@ void HelpWindowTest::helpOpensBesideTheConverter()
     // screen has room for it (help_wayland_test.sh looks at where the help window goes).
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         QVERIFY(available.width() >= 600 && available.height() >= 640);
-        QCOMPARE(helpWindow->size(), QSize(520, 560));
+        QCOMPARE(helpWindow->size(), HelpWindow::preferredSize);
         return;
     }
     QVERIFY(available.contains(helpWindow->frameGeometry()));
