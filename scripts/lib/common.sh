@@ -9,6 +9,8 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
 # real window manager.
+# The screen-reader test: the accessibility bus and pyatspi to read the program through it.
+# The Wayland tests: Qt's Wayland plugin, mutter as the compositor, ImageMagick for its screen.
 # Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
 # and the AppStream data, and Debian's package checker.
 # pellowind-convert's tests: the locale sources they build a German locale from.
@@ -22,6 +24,8 @@ PACKAGES=(
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xfwm4 dbus-daemon
     libx11-dev
+    at-spi2-core python3-pyatspi
+    qt6-wayland mutter imagemagick
     dpkg-dev file desktop-file-utils appstream lintian
     locales
     clang-14 libclang-rt-14-dev

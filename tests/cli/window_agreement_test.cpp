@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <memory>
 
@@ -149,8 +150,7 @@ void WindowAgreementTest::sameTextsAsTheWindow()
     TForm1 form;
     QLocale::setDefault(before);
     form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(activateAndWait(&form));
 
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const Case &each = cases[i];

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <support/window_activation.h>
 
 #include <cstdio>
 #include <cstring>
@@ -354,8 +355,7 @@ void HelpTest::historyGoesBackAndForward()
     HelpViewer viewer;
     QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
     HelpWindow *help = viewer.helpWindow();
-    help->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(activateAndWait(help));
     const auto button = [help](const QString &text) {
         for (QAction *action : help->findChildren<QToolBar *>().value(0)->actions()) {
             if (action->text() == text)

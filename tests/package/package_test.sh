@@ -33,15 +33,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "$library is not among the dependencies: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] \
-    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-echo "ok: control fields; Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $recommends"
+echo "ok: control fields; Depends: $depends; Recommends: $recommends"
 
 # Exactly these files and links, nothing else.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/bin/pellowind-convert
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
+./usr/lib/pellowind/pellowind-window@2x.png
 ./usr/lib/pellowind/pellowind.hlp
 ./usr/lib/pellowind/pellowind_de.hlp
 ./usr/lib/pellowind/pellowind_es.hlp

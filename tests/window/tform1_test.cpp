@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <algorithm>
 #include <memory>
@@ -102,8 +103,7 @@ void TForm1Test::init()
 {
     form = std::make_unique<TForm1>();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 void TForm1Test::cleanup() { form.reset(); }
@@ -113,6 +113,10 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
+    // A Wayland compositor places windows itself and tells no program where they are; what it
+    // does with the converter and its help is looked at on a screenshot (help_wayland_test.sh).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // Centred: the frame leaves as much of the screen free before it as after it (one pixel apart
     // where the free room is odd); a frame larger than the screen starts at its left or top edge.
     const auto centred = [](int start, int size, int screenStart, int screenSize) {
