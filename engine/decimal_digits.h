@@ -20,8 +20,9 @@ struct DecimalDigits
 };
 
 // Any positive finite value. On the native backend: exact integer arithmetic on the value's bits
-// where it lies between about 1.2e-10 and 5.7e17 (every length a person types), the C library's
-// correctly rounded conversion elsewhere. On the MPFR backend: MPFR's correctly rounded conversion.
+// where it lies between about 1.2e-10 and 5.7e17 (every length a person types), std::to_chars's
+// correctly rounded conversion elsewhere (never printf, whose decimal point is the locale's). On
+// the MPFR backend: MPFR's correctly rounded conversion.
 DecimalDigits roundTo18Digits(Extended magnitude);
 
 // The same through the library's conversion alone, for any positive finite value; slower on the

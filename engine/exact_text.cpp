@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -65,7 +66,10 @@ namespace {
             out = appendDigits(out, digits + 1, count - 1);
         }
         *out++ = 'E';
-        return std::to_chars(out, out + 8, exponent - 1).ptr;
+        const std::to_chars_result written = std::to_chars(out, out + 8, exponent - 1);
+        if (written.ec != std::errc())
+            throw std::logic_error("exponent beyond the exact text's room");
+        return written.ptr;
     }
 
 } // namespace
@@ -82,7 +86,10 @@ std::string ExactText(Extended x, char separator)
 
     const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
     char digits[SignificantDigits] = {};
-    std::to_chars(digits, digits + SignificantDigits, rounded.digits);
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + SignificantDigits, rounded.digits);
+    if (written.ec != std::errc() || written.ptr != digits + SignificantDigits)
+        throw std::logic_error("digits of the exact text not 15 long");
     int count = SignificantDigits;
     while (digits[count - 1] == '0')
         --count;
