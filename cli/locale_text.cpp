@@ -172,12 +172,3 @@ void LocaleText::ansiToUtf8(std::string_view ansi, std::string &utf8)
     for (const char byte : ansi)
         appendUtf8(utf8, engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
 }
-
-char LocaleText::decimalSeparator()
-{
-    bool valid = true;
-    const std::vector<char32_t> point = decode(std::localeconv()->decimal_point, valid);
-    if (point.empty() || !valid)
-        return '.';
-    return engine::ansiByteOf(point.front()).value_or('.');
-}

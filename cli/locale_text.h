@@ -36,10 +36,6 @@ public:
     // undefined stand for the control characters of the same number, as in the window.
     void ansiToUtf8(std::string_view ansi, std::string &utf8);
 
-    // The first character of the locale's decimal point, or '.' when there is none or
-    // Windows-1252 cannot hold it: the window's rule.
-    char decimalSeparator();
-
 private:
     // The code points of `text`; invalid bytes are skipped and reported through `valid`.
     std::vector<char32_t> decode(std::string_view text, bool &valid);

@@ -5,6 +5,9 @@
 #include "output_stream.h"
 #include "unit_words.h"
 
+#include <engine/decimal_separator.h>
+#include <platform/locale_decimal_point.h>
+
 #include <clocale>
 #include <exception>
 #include <unistd.h>
@@ -30,7 +33,9 @@ std::string joined(const std::vector<std::string> &words)
 bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
 {
     LocaleText locale;
-    ConvertSession session(locale, options.separator.value_or(locale.decimalSeparator()),
+    const char separator =
+        options.separator.value_or(engine::decimalSeparatorFor(localeDecimalPoint()));
+    ConvertSession session(locale, separator,
         options.json ? ConvertSession::Format::Json : ConvertSession::Format::Table);
 
     if (!options.words.empty()) {

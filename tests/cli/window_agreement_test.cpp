@@ -6,10 +6,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 using convert_process::jsonObjects;
 using convert_process::unitTexts;
@@ -144,10 +145,11 @@ void WindowAgreementTest::sameTextsAsTheWindow()
     const QList<QJsonObject> objects = jsonObjects(result.out);
     QCOMPARE(objects.size(), cases.size());
 
-    const QLocale before;
-    QLocale::setDefault(separator == "," ? QLocale(QLocale::German) : QLocale::c());
+    // de_DE.UTF-8 comes from the locales the tests make (LOCPATH).
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY(std::setlocale(LC_NUMERIC, separator == "," ? "de_DE.UTF-8" : "C"));
     TForm1 form;
-    QLocale::setDefault(before);
+    std::setlocale(LC_NUMERIC, before.c_str());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
