@@ -47,13 +47,25 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
     }
 
     bool allGood = true;
-    LineReader reader(readStandardInput);
+    LineReader reader([&](char *buffer, std::size_t size) {
+        // Answer everything read so far before waiting for more: at a terminal or behind a pipe
+        // that gives one line at a time, each answer comes before the next line is asked for.
+        if (readWouldBlock(STDIN_FILENO)) {
+            out.flush();
+            errors.flush();
+        }
+        return readStandardInput(buffer, size);
+    });
     while (const std::optional<std::string_view> line = reader.next()) {
         if (isSkipped(*line))
             continue;
         allGood &= session.convertLine(*line, reader.lineNumber(), out.text, errors.text);
+        // A report goes out right after the results before it, beside its line.
+        if (!errors.text.empty()) {
+            out.flush();
+            errors.flush();
+        }
         out.flushIfFull();
-        errors.flushIfFull();
     }
     return allGood;
 }
@@ -63,8 +75,9 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
 int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
-    OutputStream out(STDOUT_FILENO);
-    OutputStream errors(STDERR_FILENO);
+    endByClosedPipe();
+    OutputStream out(STDOUT_FILENO, "standard output");
+    OutputStream errors(STDERR_FILENO, "standard error");
     int status = allConverted;
     try {
         const Options options = parseOptions(argc, argv);
@@ -75,17 +88,20 @@ int main(int argc, char *argv[])
         } else if (!convertAll(options, out, errors)) {
             status = someFailed;
         }
+        out.flush();
     } catch (const UsageError &error) {
         errors.text += "pellowind-convert: " + error.message + " (see --help)\n";
         status = usageFailed;
     } catch (const std::exception &error) {
+        // A write error included: flush() has dropped what could not be written.
         errors.text += std::string("pellowind-convert: ") + error.what() + '\n';
         status = someFailed;
     }
     try {
         out.flush();
         errors.flush();
-    } catch (const std::exception &) {
+    } catch (const WriteError &) {
+        // Nowhere left to say it.
         return someFailed;
     }
     return status;
