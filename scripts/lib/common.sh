@@ -6,8 +6,8 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark, Xlib for the
 # start-up timer of scripts/startup-bench, MPFR for the portable backend of the extended type.
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
-# xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
-# real window manager.
+# xdotool and x11-utils to drive and inspect the program there, xclip to read what it copies, and
+# xfwm4 (on a session bus) as a real window manager.
 # Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
 # and the AppStream data, and Debian's package checker.
 # pellowind-convert's tests: the locale sources they build a German locale from.
@@ -18,7 +18,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     fonts-dejavu-core xvfb xauth
-    xdotool x11-utils xfwm4 dbus-daemon
+    xdotool x11-utils xclip xfwm4 dbus-daemon
     libx11-dev
     dpkg-dev file desktop-file-utils appstream lintian
     locales
