@@ -9,9 +9,8 @@
 
 namespace {
 
-// The help window's size when there is room for it, and the least it is shrunk to beside the
-// converter: still some forty characters to a line and a dozen lines.
-constexpr QSize preferredSize { 520, 560 };
+// The least the help window is shrunk to beside the converter: still some forty characters to a
+// line and a dozen lines.
 constexpr QSize readableSize { 360, 300 };
 
 } // namespace
@@ -70,7 +69,7 @@ void HelpViewer::placeBeside(QWidget *converter)
     // The help window's frame is taken to be as wide as the converter's, which is already shown.
     const QSize frame = converter->frameGeometry().size() - converter->size();
     const QRect place = placeHelpWindow(converter->screen()->availableGeometry(),
-        converter->frameGeometry(), preferredSize + frame, readableSize + frame);
+        converter->frameGeometry(), HelpWindow::preferredSize + frame, readableSize + frame);
     if (place.isNull())
         return;
     window->resize(place.size() - frame);

@@ -54,7 +54,7 @@ HelpWindow::HelpWindow()
     page->setOpenLinks(false);
     page->document()->setDocumentMargin(10);
     setCentralWidget(page);
-    resize(520, 560);
+    resize(preferredSize);
 
     auto *toolBar = addToolBar(QStringLiteral("Navigation"));
     toolBar->setMovable(false);

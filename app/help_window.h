@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -20,6 +21,9 @@ class HelpWindow : public QMainWindow
 
 public:
     HelpWindow();
+
+    // The size it opens at, and the size it gets beside the converter when the screen has room.
+    static constexpr QSize preferredSize { 520, 560 };
 
     // Shows a topic ("contents" or a context number) as a new step of the history; the steps
     // ahead of the one shown are dropped, as in a web browser.

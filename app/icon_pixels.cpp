@@ -3,7 +3,6 @@
 // for and loaded first).
 // Usage: icon_pixels image.png header.h name
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>

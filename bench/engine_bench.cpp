@@ -2,7 +2,6 @@
 #include <engine/decimal_digits.h>
 #include <engine/engine.h>
 #include <support/extended_values.h>
-#include <support/fake_box.h>
 
 #include <benchmark/benchmark.h>
 
@@ -85,15 +84,14 @@ void BM_EighthsText(benchmark::State &state)
 }
 BENCHMARK(BM_EighthsText);
 
-void BM_ReadMeasurement(benchmark::State &state)
+void BM_ReadLength(benchmark::State &state)
 {
     const bench::Typed &typed = bench::typedLengths[state.range(0)];
-    testing_support::FakeWindow window;
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::ReadMeasurement(typed.text, window.FromYards, '.'));
+        benchmark::DoNotOptimize(engine::ReadLength(typed.text, '.'));
     state.SetLabel(typed.syntax);
 }
-BENCHMARK(BM_ReadMeasurement)->DenseRange(0, std::size(bench::typedLengths) - 1);
+BENCHMARK(BM_ReadLength)->DenseRange(0, std::size(bench::typedLengths) - 1);
 
 // A whole calculation on each backend this build has (bench/CMakeLists.txt), row by row for each
 // syntax, so that their figures stand side by side.

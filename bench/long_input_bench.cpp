@@ -2,7 +2,6 @@
 // linearly with the length (the BigO line of each family), and each ends in a length or an error.
 
 #include <engine/engine.h>
-#include <support/fake_box.h>
 
 #include <benchmark/benchmark.h>
 
@@ -110,11 +109,11 @@ const LongText longTexts[] = {
 };
 
 // What the reading gave, for the label: the length or the error's message.
-std::string readingOf(const std::string &text, testing_support::FakeBox &box)
+std::string readingOf(const std::string &text)
 {
     try {
         char value[32];
-        std::snprintf(value, sizeof value, "%.17g", engine::ReadMeasurement(text, box, '.'));
+        std::snprintf(value, sizeof value, "%.17g", engine::ReadLength(text, '.'));
         return value;
     } catch (const engine::Exception &error) {
         return error.message();
@@ -124,12 +123,11 @@ std::string readingOf(const std::string &text, testing_support::FakeBox &box)
 void readLongText(benchmark::State &state, const LongText *longText)
 {
     const std::string text = longText->make(static_cast<std::size_t>(state.range(0)));
-    testing_support::FakeWindow window;
     for (auto _ : state)
-        benchmark::DoNotOptimize(readingOf(text, window.FromMetres));
+        benchmark::DoNotOptimize(readingOf(text));
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
-    state.SetLabel(readingOf(text, window.FromMetres));
+    state.SetLabel(readingOf(text));
 }
 
 const bool registered = [] {

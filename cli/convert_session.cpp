@@ -88,7 +88,7 @@ bool ConvertSession::convertLine(
         const std::optional<std::string> ansi = locale.toAnsi(split->lengthText);
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
-            throw engine::EConvertError::unreadableEntry(entryBoxName(split->unit));
+            throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
         const ConversionTexts &texts = conversion.convert(split->unit, *ansi);
         if (format == Format::Table) {
             if (tablesWritten++ > 0)

@@ -15,30 +15,8 @@ struct ConversionTexts
     std::array<std::string, 4> roundedUp;
 };
 
-// A box with nobody looking: it holds a text and a name, and keeps no focus or caret.
-class HeldBox : public engine::Box
-{
-public:
-    explicit HeldBox(const char *name)
-        : boxName(name)
-    {
-    }
-
-    std::string text() const override { return content; }
-    void setText(std::string_view text) override { content = text; }
-    int selectionStart() const override { return 0; }
-    void placeCaret(int) override { }
-    void selectAll() override { }
-    void giveFocus() override { }
-    std::string name() const override { return boxName; }
-
-private:
-    const char *boxName;
-    std::string content;
-};
-
-// Converts lengths exactly as the window's Calculate does, through the same engine on boxes of its
-// own. One object serves any number of conversions; each starts afresh from its own entry box.
+// Converts lengths exactly as the window's Calculate does, through the same engine: the same
+// reading, the same storing, the same texts. Each conversion starts afresh.
 class LengthConversion
 {
 public:
@@ -52,10 +30,6 @@ public:
     const ConversionTexts &convert(Unit unit, std::string_view text);
 
 private:
-    HeldBox &entryBox(Unit unit);
-    HeldBox &roundedBox(Unit unit);
-
-    std::array<HeldBox, 8> boxes;
-    engine::Converter converter;
+    char separator;
     ConversionTexts texts;
 };

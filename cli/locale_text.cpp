@@ -60,7 +60,13 @@ LocaleText::LocaleText()
 {
     const char *codeset = nl_langinfo(CODESET);
     fromLocale = openConversion(CodePoints, codeset);
-    toLocale = openConversion(codeset, CodePoints);
+    try {
+        toLocale = openConversion(codeset, CodePoints);
+    } catch (...) {
+        // The destructor does not run for an object whose constructor throws.
+        iconv_close(fromLocale);
+        throw;
+    }
 
     std::string ascii;
     for (int c = 0; c < 0x80; ++c)

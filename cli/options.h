@@ -16,7 +16,7 @@ struct Options
     std::vector<std::string> words;
 };
 
-// A command line that cannot be followed; what() is the one-line message.
+// A command line that cannot be followed; `message` is the one-line message.
 struct UsageError
 {
     std::string message;

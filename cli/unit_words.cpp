@@ -31,8 +31,6 @@ constexpr UnitWord unitWords[] = {
 
 // Indexed by Unit.
 constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centimetres" };
-constexpr const char *entryBoxNames[] = { "FromYards", "FromInches", "FromMetres",
-    "FromCentimetres" };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -58,8 +56,6 @@ std::string_view withoutTrailingBlanks(std::string_view line)
 } // namespace
 
 std::string_view unitName(Unit unit) { return unitNames[static_cast<std::size_t>(unit)]; }
-
-const char *entryBoxName(Unit unit) { return entryBoxNames[static_cast<std::size_t>(unit)]; }
 
 std::string_view lastWord(std::string_view line)
 {

@@ -1,18 +1,17 @@
 #pragma once
 
+#include <engine/box_names.h>
+
 #include <optional>
 #include <string_view>
 
 // The four units a length can be given in, and the words that name them.
-enum class Unit { Yards, Inches, Metres, Centimetres };
+using engine::Unit;
 
 inline constexpr Unit allUnits[] = { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres };
 
 // The unit's name in the output: "yards", "inches", "metres", "centimetres".
 std::string_view unitName(Unit unit);
-
-// The entry box of the converter window that reads lengths of this unit ("FromYards").
-const char *entryBoxName(Unit unit);
 
 // One line split into its length and its unit.
 struct UnitSplit

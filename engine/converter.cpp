@@ -7,36 +7,63 @@
 #include "unit_conversion.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
+void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
+{
+    if (unit == Unit::Yards || unit == Unit::Inches) {
+        // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
+        yards = unit == Unit::Inches ? v * YardsPerInch : Extended(v);
+        metres = YardsToMetres(toDouble(yards));
+    } else {
+        metres = unit == Unit::Centimetres ? v * MetresPerCentimetre : Extended(v);
+        yards = MetresToYards(toDouble(metres));
+    }
+}
+
+EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator)
+{
+    const Extended metresMagnitude = fabs(metres);
+    const bool metresNegative = metres < 0;
+    const Extended inches = yards * InchesPerYard;
+    // Made metric first: of two lengths beyond the rounded-up range, the error of the metres is
+    // the one raised.
+    std::string metresText = ExactText(metres, separator);
+    std::string roundedMetresText =
+        SignedText(metresNegative, RoundUpTenths(metresMagnitude, separator));
+    std::string centimetresText = ExactText(metres * CentimetresPerMetre, separator);
+    // The tolerance is taken off the metres before scaling, so it counts 100 times over.
+    std::string roundedCmText = SignedText(metresNegative,
+        RoundUpTenths((metresMagnitude - Epsilon) * CentimetresPerMetre, separator));
+    std::string yardsText = ExactText(yards, separator);
+    std::string roundedYardsText = SignedText(yards < 0, QuartersText(fabs(yards)));
+    std::string inchesText = ExactText(inches, separator);
+    std::string roundedInchesText = SignedText(inches < 0, EighthsText(fabs(inches)));
+    return {
+        .FromYards = std::move(yardsText),
+        .FromInches = std::move(inchesText),
+        .FromMetres = std::move(metresText),
+        .FromCentimetres = std::move(centimetresText),
+        .RoundedYards = std::move(roundedYardsText),
+        .RoundedInches = std::move(roundedInchesText),
+        .RoundedMetres = std::move(roundedMetresText),
+        .Roundedcm = std::move(roundedCmText),
+    };
+}
+
 void Converter::Calculate()
 {
     Box *const edit = FLastEdit;
-    if (edit == nullptr)
+    const std::optional<Unit> unit = entryUnit(edit);
+    if (!unit)
         return;
-    const bool imperial = edit == &boxes.FromYards || edit == &boxes.FromInches;
-    const bool metric = edit == &boxes.FromMetres || edit == &boxes.FromCentimetres;
-    if (!imperial && !metric)
-        return;
-    // An unreadable text fails here, already labelled "Error in <name> box" with this box's name:
-    // ReadMeasurement is handed the box it reads.
-    const double v = ReadMeasurement(edit->text(), *edit, decimalSeparator);
-    if (edit == &boxes.FromYards)
-        FYards = v;
-    else if (edit == &boxes.FromInches)
-        // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
-        FYards = v * YardsPerInch;
-    else if (edit == &boxes.FromMetres)
-        FMetres = v;
-    else
-        FMetres = v * MetresPerCentimetre;
-    // The typed unit's field is stored before the conversion, which may still overflow.
-    if (imperial)
-        FMetres = YardsToMetres(toDouble(FYards));
-    else
-        FYards = MetresToYards(toDouble(FMetres));
+    // An unreadable text fails here, already labelled "Error in <name> box" with this box's name,
+    // before any field changes.
+    const double v = ReadMeasurement(*edit, decimalSeparator);
+    StoreLength(*unit, v, FYards, FMetres);
     ShowResults(edit);
     edit->giveFocus();
     edit->placeCaret(FCaretPos);
@@ -44,38 +71,23 @@ void Converter::Calculate()
 
 void Converter::ShowResults(Box *source)
 {
-    const char separator = decimalSeparator;
-    const Extended metres = fabs(FMetres);
-    const bool metresNegative = FMetres < 0;
-    const Extended centimetres = FMetres * CentimetresPerMetre;
-    const Extended inches = FYards * InchesPerYard;
-
     // Every text is made before any is written: a length the rounded-up boxes cannot show must
     // not leave the imperial boxes showing the previous length beside the new metric one.
-    const std::string metresText = ExactText(FMetres, separator);
-    const std::string roundedMetresText =
-        SignedText(metresNegative, RoundUpTenths(metres, separator));
-    const std::string centimetresText = ExactText(centimetres, separator);
-    // The tolerance is taken off the metres before scaling, so it counts 100 times over.
-    const std::string roundedCmText = SignedText(
-        metresNegative, RoundUpTenths((metres - Epsilon) * CentimetresPerMetre, separator));
-    const std::string yardsText = ExactText(FYards, separator);
-    const std::string roundedYardsText = SignedText(FYards < 0, QuartersText(fabs(FYards)));
-    const std::string inchesText = ExactText(inches, separator);
-    const std::string roundedInchesText = SignedText(inches < 0, EighthsText(fabs(inches)));
+    const EachBox<std::string> texts = ResultTexts(FYards, FMetres, decimalSeparator);
+    for (const Unit unit : { Unit::Metres, Unit::Centimetres, Unit::Yards, Unit::Inches }) {
+        if (source != &boxes.entry(unit))
+            boxes.entry(unit).setText(texts.entry(unit));
+        boxes.rounded(unit).setText(texts.rounded(unit));
+    }
+}
 
-    if (source != &boxes.FromMetres)
-        boxes.FromMetres.setText(metresText);
-    boxes.RoundedMetres.setText(roundedMetresText);
-    if (source != &boxes.FromCentimetres)
-        boxes.FromCentimetres.setText(centimetresText);
-    boxes.Roundedcm.setText(roundedCmText);
-    if (source != &boxes.FromYards)
-        boxes.FromYards.setText(yardsText);
-    boxes.RoundedYards.setText(roundedYardsText);
-    if (source != &boxes.FromInches)
-        boxes.FromInches.setText(inchesText);
-    boxes.RoundedInches.setText(roundedInchesText);
+std::optional<Unit> Converter::entryUnit(const Box *box) const
+{
+    for (const Unit unit : { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres }) {
+        if (box == &boxes.entry(unit))
+            return unit;
+    }
+    return std::nullopt;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

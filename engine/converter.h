@@ -1,26 +1,34 @@
 #pragma once
 
 #include "box.h"
+#include "box_names.h"
 #include "extended.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace engine {
+
+// The eight boxes of the converter window. The entry boxes are those the user types into; the
+// rounded-up boxes show the length rounded up to the next step of each unit.
+using ConverterBoxes = EachBox<Box &>;
+
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
-// The eight boxes of the converter window. The first four are the entry boxes the user types
-// into; the others show the length rounded up to the next step of each unit.
-struct ConverterBoxes
-{
-    Box &FromYards;
-    Box &FromInches;
-    Box &FromMetres;
-    Box &FromCentimetres;
-    Box &RoundedYards;
-    Box &RoundedInches;
-    Box &RoundedMetres;
-    Box &Roundedcm;
-};
+// How Calculate stores a length `v` typed in the entry box of `unit`: yards and inches in
+// `yards` (inches times the constant nearest 1/36), metres and centimetres in `metres`, and the
+// other field converted from it. The typed unit's field is stored first, so it holds the new
+// length even when the conversion then overflows (EOverflow).
+//   Yards 1 -> yards 1, metres 0.9144036;  Metres 1.7e308 -> metres 1.7e308, then EOverflow
+void StoreLength(Unit unit, double v, Extended &yards, Extended &metres);
+
+// The texts of the length held as `yards` and `metres`, one for each box: the exact value in the
+// entry boxes, the length rounded up in the others. Beyond the 32-bit range of the rounded-up
+// texts EInvalidOp or EIntOverflow.
+//   2.75 yards -> FromYards "2.75", FromInches "99", FromMetres "2.5146099", RoundedYards "2 3/4",
+//                 RoundedInches "99 ", RoundedMetres "2.6", ...
+EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator);
 
 // The current length and the calculation that fills the boxes from one entry box.
 class Converter
@@ -64,6 +72,9 @@ public:
     char decimalSeparator = '.';
 
 private:
+    // The unit of `box` when it is one of the four entry boxes.
+    std::optional<Unit> entryUnit(const Box *box) const;
+
     ConverterBoxes boxes;
 };
 

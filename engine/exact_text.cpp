@@ -2,6 +2,7 @@
 
 #include "decimal_digits.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -13,7 +14,6 @@ namespace {
 
     constexpr std::uint64_t TenTo14 = 100000000000000ULL;
     constexpr std::uint64_t TenTo15 = 1000000000000000ULL;
-    constexpr int SignificantDigits = 15;
 
     // The 18 digits cut to 15 by the sixteenth alone, which can round up a value that a single
     // rounding to 15 digits would not (...4996 -> ...500 -> up).
@@ -76,21 +76,18 @@ namespace {
 
 std::string ExactText(Extended x, char separator)
 {
-    // Lengths are always finite; these only keep a stray value from reaching the digit routines.
-    if (isnan(x))
-        return "NAN";
-    if (isinf(x))
-        return x < 0 ? "-INF" : "INF";
+    // Every length is finite: reading and converting raise EOverflow before an infinity is stored.
+    assert(!isnan(x) && !isinf(x));
     if (x == 0)
         return "0";
 
     const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
-    char digits[SignificantDigits] = {};
+    char digits[ExactDigits] = {};
     const std::to_chars_result written =
-        std::to_chars(digits, digits + SignificantDigits, rounded.digits);
-    if (written.ec != std::errc() || written.ptr != digits + SignificantDigits)
+        std::to_chars(digits, digits + ExactDigits, rounded.digits);
+    if (written.ec != std::errc() || written.ptr != digits + ExactDigits)
         throw std::logic_error("digits of the exact text not 15 long");
-    int count = SignificantDigits;
+    int count = ExactDigits;
     while (digits[count - 1] == '0')
         --count;
 
@@ -99,7 +96,7 @@ std::string ExactText(Extended x, char separator)
     char *out = text;
     if (x < 0)
         *out++ = '-';
-    if (rounded.exponent >= -3 && rounded.exponent <= 15)
+    if (rounded.exponent >= LowestFixedExponent && rounded.exponent <= HighestFixedExponent)
         out = writeFixed(out, digits, count, rounded.exponent, separator);
     else
         out = writeScientific(out, digits, count, rounded.exponent, separator);

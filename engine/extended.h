@@ -6,14 +6,9 @@
 // `Extended` those semantics, chosen when the project is configured (PELLOWIND_EXTENDED):
 //   native - long double, where it is that format (x86 and x86-64);
 //   mpfr   - GNU MPFR at precision 64 within the format's exponent range, anywhere else.
-// Both offer the same operations: construction from double and from 32-bit integers (exact), + - *
-// / and unary minus (each rounded once, to nearest), comparisons (false for a NaN, as in IEEE),
-// trunc, fabs, isinf and isnan, and:
-//   Extended::nearestQuotient(n, d)  the value nearest n/d, for 64-bit integers n and d != 0
-//   Extended::nearest(text)          the value nearest a decimal or hexadecimal number in C syntax
-//                                    ("25e-3", "0x1.8p3"); nothing unless the whole text is one
-//   x.roundedToDouble()              x rounded to the nearest double; beyond its range, infinity
-//   x.toInt32()                      x, already whole and within the 32-bit range, as an integer
+// Both offer the same operations, the concept ExtendedNumber below, which the compiler checks on
+// each backend. Beyond it, longDouble() (native) and mpfrValue() (MPFR) serve that backend's own
+// files only.
 //
 // The engine assumes the default floating-point environment, which our programs never change:
 // rounding to nearest, and on x87 the precision control at 64 bits (the native backend computes
@@ -36,3 +31,59 @@
 #else
 #error "Link pellowind::engine: it chooses the backend of Extended (PELLOWIND_EXTENDED)"
 #endif
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+// All six comparisons of an E with a T, each giving a bool.
+template <typename E, typename T>
+concept ComparesWith = requires(const E a, const T t)
+{
+    requires std::same_as<decltype(a == t), bool> && std::same_as<decltype(a != t), bool>;
+    requires std::same_as<decltype(a < t), bool> && std::same_as<decltype(a <= t), bool>;
+    requires std::same_as<decltype(a > t), bool> && std::same_as<decltype(a >= t), bool>;
+};
+
+// What the engine's code may do with its number type, each operation with the type it gives:
+// construction from double and from 32-bit integers (exact), + - * / and unary minus (each
+// rounded once, to nearest), comparisons (false for a NaN, as in IEEE), trunc, fabs, isinf and
+// isnan, and:
+//   E::nearestQuotient(n, d)  the value nearest n/d, for 64-bit integers n and d != 0
+//   E::nearest(text)          the value nearest a decimal or hexadecimal number in C syntax
+//                             ("25e-3", "0x1.8p3"); nothing unless the whole text is one
+//   x.roundedToDouble()       x rounded to the nearest double; beyond its range, infinity
+//   x.toInt32()               x, already whole and within the 32-bit range, as an integer
+// The forms with a 32-bit integer (x * 10, x < 0) are named apart: one backend has them of its
+// own and the other reaches them by conversion, and both must accept them.
+template <typename E>
+concept ExtendedNumber = requires(
+    const E a, const E b, std::int32_t i, std::int64_t n, const char *text)
+{
+    requires std::copyable<E> && std::default_initializable<E>;
+    requires std::convertible_to<double, E> && std::convertible_to<std::int32_t, E>;
+    requires std::same_as<decltype(a + b), E>;
+    requires std::same_as<decltype(a - b), E>;
+    requires std::same_as<decltype(a * b), E>;
+    requires std::same_as<decltype(a / b), E>;
+    requires std::same_as<decltype(-a), E>;
+    requires std::same_as<decltype(a * i), E>;
+    requires ComparesWith<E, E> && ComparesWith<E, std::int32_t>;
+    requires std::same_as<decltype(trunc(a)), E>;
+    requires std::same_as<decltype(fabs(a)), E>;
+    requires std::same_as<decltype(isinf(a)), bool>;
+    requires std::same_as<decltype(isnan(a)), bool>;
+    requires std::same_as<decltype(E::nearestQuotient(n, n)), E>;
+    requires std::same_as<decltype(E::nearest(text)), std::optional<E>>;
+    requires std::same_as<decltype(a.roundedToDouble()), double>;
+    requires std::same_as<decltype(a.toInt32()), std::int32_t>;
+};
+
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
+static_assert(
+    ExtendedNumber<Extended>, "this backend of Extended lacks an operation of the contract");
+PELLOWIND_BACKEND_NAMESPACE_END
+
+} // namespace engine

@@ -208,16 +208,21 @@ double ParseMixedNumber(std::string_view text)
     return toDouble(Extended(whole) + Extended(fraction));
 }
 
-double ReadMeasurement(std::string_view text, Box &box, char separator)
+double ReadLength(std::string_view text, char separator)
 {
     const std::string_view t = Trimmed(text);
     if (t.empty())
         return 0.0;
     if (const std::optional<Extended> decimal = ReadDecimal(t, separator))
         return toDouble(*decimal);
+    // Retry as a mixed number only after the decimal reading failed: "2 3/4" is no decimal.
+    return ParseMixedNumber(text);
+}
+
+double ReadMeasurement(Box &box, char separator)
+{
     try {
-        // Retry as a mixed number only after the decimal reading failed: "2 3/4" is no decimal.
-        return ParseMixedNumber(text);
+        return ReadLength(box.text(), separator);
     } catch (EConvertError &error) {
         error.relabel(box.name());
         box.giveFocus();

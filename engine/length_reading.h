@@ -13,16 +13,21 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 // separator of the user's locale. Every failure to read is an EConvertError; other errors (a
 // zero denominator, a decimal beyond the double range) pass through unchanged.
 
-// The length written in `text`, as a decimal or as a whole number with a fraction. On failure
-// gives `box` the focus, selects its whole text and raises EConvertError with the message
-// "Error in " + box.name() + " box". `box` is used for nothing else.
+// The length written in `text`, as a decimal or as a whole number with a fraction. Reads only:
+// a text that is no length raises EConvertError naming no box (boxName() is empty), for the
+// caller to label with the entry box it stands for.
 //   ""  -> 0,  "  2.75 " -> 2.75,  "2 3/4" -> 2.75,  "3/8" -> 0.375,  "1\xBD" -> 1.5,
-//   "-1 1/2" -> -0.5,  "abc" -> EConvertError,  "1/0" -> EZeroDivide (box left alone)
-double ReadMeasurement(std::string_view text, Box &box, char separator);
+//   "-1 1/2" -> -0.5,  "abc" -> EConvertError,  "1/0" -> EZeroDivide
+double ReadLength(std::string_view text, char separator);
+
+// The length in `box`, read by ReadLength. On EConvertError gives `box` the focus, selects its
+// whole text and raises the error again with the message "Error in " + box.name() + " box", so
+// that the user can type the correction at once. Every other error leaves the box alone.
+//   FromInches "2 3/4" -> 2.75,  FromInches "abc" -> "Error in FromInches box", text selected
+double ReadMeasurement(Box &box, char separator);
 
 // A whole number followed by an optional fraction; the fraction is added whatever the sign of the
-// whole number. Raises EConvertError, whose message ReadMeasurement, the only caller, replaces by
-// the box's: the message raised here never reaches a user.
+// whole number. Raises EConvertError naming no box; the caller labels it.
 //   "2 3/4" -> 2.75,  "2 3 / 4" -> 2.75,  "\xBD 3" -> 0.5,  "1\xBEx" -> 1.75,  "3 / 4" -> error
 double ParseMixedNumber(std::string_view text);
 

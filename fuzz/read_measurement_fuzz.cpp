@@ -27,8 +27,8 @@ Reading readChecked(const std::string &text, char separator)
     box.type(text);
     window.focused = &window.FromYards;
     Reading reading;
-    reading.outcome = fuzz_support::outcomeOf(
-        [&] { reading.value = engine::ReadMeasurement(text, box, separator); });
+    reading.outcome =
+        fuzz_support::outcomeOf([&] { reading.value = engine::ReadMeasurement(box, separator); });
 
     require(box.text() == text && box.textChanges == 0, "reading never changes the box's text");
     if (reading.outcome.succeeded())

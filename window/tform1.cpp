@@ -73,8 +73,16 @@ TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
     , roundedMetres(ui->RoundedMetres)
     , roundedcm(ui->Roundedcm)
     , entryBoxes { &fromYards, &fromInches, &fromMetres, &fromCentimetres }
-    , converter({ fromYards, fromInches, fromMetres, fromCentimetres, roundedYards, roundedInches,
-          roundedMetres, roundedcm })
+    , converter({
+          .FromYards = fromYards,
+          .FromInches = fromInches,
+          .FromMetres = fromMetres,
+          .FromCentimetres = fromCentimetres,
+          .RoundedYards = roundedYards,
+          .RoundedInches = roundedInches,
+          .RoundedMetres = roundedMetres,
+          .Roundedcm = roundedcm,
+      })
     , help(applicationHelp)
 {
     // A resizable frame with a system menu and a minimise button, but no maximise button.

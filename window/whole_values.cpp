@@ -1,5 +1,8 @@
 #include "whole_values.h"
 
+#include "ansi_text.h"
+#include <engine/widest_texts.h>
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -28,12 +31,18 @@ QStringList widestValueTexts(const QFontMetricsF &metrics)
 {
     const QChar digit = widestOf(metrics, u"0123456789");
     const QChar separator = widestOf(metrics, u".,");
-    const auto digits = [digit](qsizetype count) { return QString(count, digit); };
-    return {
-        u'-' + digit + separator + digits(18),
-        u'-' + digits(10) + u' ' + digit + u'/' + digit,
-        u'-' + digits(10) + separator + digit,
-    };
+    QStringList texts;
+    for (const std::string &engineText : engine::WidestTexts('.')) {
+        QString text = fromAnsi(engineText);
+        for (QChar &c : text) {
+            if (c.isDigit())
+                c = digit;
+            else if (c == u'.')
+                c = separator;
+        }
+        texts << text;
+    }
+    return texts;
 }
 
 int wholeValueWidth(const QLineEdit *box)

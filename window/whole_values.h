@@ -5,10 +5,10 @@
 class QFontMetricsF;
 class QLineEdit;
 
-// The widest texts the engine can write into a box, in a given font: a fixed-notation value of
-// 21 characters ("-0.000" and 15 digits, e.g. -0.000123456789012345), a rounded-up fraction
-// ("-2147483647 7/8") and a rounded-up tenth ("-2147483647.9"). Every digit is the font's widest
-// and the separator the wider of '.' and ',', so no real text of these shapes is wider.
+// The widest texts the engine can write into a box outside scientific notation, in a given font:
+// the engine's own (engine/widest_texts.h: "-0.000123456789012345", "-2147483647 7/8", ...) with
+// every digit the font's widest and the separator the wider of '.' and ',', so no real text of
+// these shapes is wider.
 QStringList widestValueTexts(const QFontMetricsF &metrics);
 
 // The width a box needs to show each of those texts whole, in its own font and style, without

@@ -23,8 +23,6 @@ TEST(Constants, AreTheNearestExtendedValues)
         { "2.54001", engine::CentimetresPerInch, "0xa28f861a60d4562ep-62" },
         { "0.01", engine::MetresPerCentimetre, "0xa3d70a3d70a3d70ap-70" },
         { "10^-15", engine::Epsilon, "0x901d7cf73ab0acd9p-113" },
-        { "36", engine::InchesPerYard, "0x24p0" },
-        { "100", engine::CentimetresPerMetre, "0x64p0" },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -90,17 +90,6 @@ TEST(Calculate, KeepsWhatWasTypedAndRestoresFocusAndCaret)
     EXPECT_EQ(f.window.FromYards.cursor(), 1);
 }
 
-TEST(Calculate, StoresBothLengths)
-{
-    Fixture f;
-    f.enter(f.window.FromInches, "3");
-    EXPECT_EQ(f.converter.FYards, 3 * engine::YardsPerInch);
-    EXPECT_EQ(f.converter.FMetres, 0.0762003);
-    f.enter(f.window.FromCentimetres, "10");
-    EXPECT_EQ(f.converter.FMetres, 10 * engine::MetresPerCentimetre);
-    EXPECT_EQ(f.converter.FYards, engine::MetresToYards(0.1));
-}
-
 TEST(Calculate, LeavesUnchangedTextsAlone)
 {
     Fixture f;

@@ -164,14 +164,4 @@ TEST(ExactText, MatchesRationalArithmetic)
     expectTexts(rows);
 }
 
-TEST(ExactText, WritesInfinityAndNaNAsWords)
-{
-    const Row rows[] = {
-        { "infinity", ext("inf"), "INF" },
-        { "negative infinity", -ext("inf"), "-INF" },
-        { "NaN", ext("nan"), "NAN" },
-    };
-    expectTexts(rows);
-}
-
 } // namespace

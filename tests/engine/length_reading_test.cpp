@@ -22,7 +22,7 @@ struct ReadRow
     double expected;
 };
 
-TEST(ReadMeasurement, ReadsDecimalsFractionsAndMixedNumbers)
+TEST(ReadLength, ReadsDecimalsFractionsAndMixedNumbers)
 {
     const ReadRow rows[] = {
         { "empty", "", 0 },
@@ -66,19 +66,21 @@ TEST(ReadMeasurement, ReadsDecimalsFractionsAndMixedNumbers)
     };
     for (const ReadRow &row : rows) {
         SCOPED_TRACE(row.name);
+        EXPECT_EQ(engine::ReadLength(row.text, '.'), row.expected);
         FakeWindow window;
-        EXPECT_EQ(engine::ReadMeasurement(row.text, window.FromYards, '.'), row.expected);
+        window.FromYards.type(row.text);
+        EXPECT_EQ(engine::ReadMeasurement(window.FromYards, '.'), row.expected);
         EXPECT_EQ(window.focusMoves, 0);
+        EXPECT_FALSE(window.FromYards.hasSelection());
     }
 }
 
-TEST(ReadMeasurement, UsesTheGivenDecimalSeparatorOnly)
+TEST(ReadLength, UsesTheGivenDecimalSeparatorOnly)
 {
-    FakeWindow window;
-    EXPECT_EQ(engine::ReadMeasurement("2,75", window.FromMetres, ','), 2.75);
-    EXPECT_EQ(engine::ReadMeasurement(",5e1", window.FromMetres, ','), 5);
-    EXPECT_THROW(engine::ReadMeasurement("2.75", window.FromMetres, ','), engine::EConvertError);
-    EXPECT_THROW(engine::ReadMeasurement("2,75", window.FromMetres, '.'), engine::EConvertError);
+    EXPECT_EQ(engine::ReadLength("2,75", ','), 2.75);
+    EXPECT_EQ(engine::ReadLength(",5e1", ','), 5);
+    EXPECT_THROW(engine::ReadLength("2.75", ','), engine::EConvertError);
+    EXPECT_THROW(engine::ReadLength("2,75", '.'), engine::EConvertError);
 }
 
 TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
@@ -110,11 +112,18 @@ TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
     };
     for (const ReadRow &row : rows) {
         SCOPED_TRACE(row.name);
+        // Reading alone names no box and touches none.
+        try {
+            engine::ReadLength(row.text, '.');
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::EConvertError &error) {
+            EXPECT_EQ(error.boxName(), "");
+        }
         FakeWindow window;
         window.FromInches.type(row.text);
         window.focused = &window.FromYards;
         try {
-            engine::ReadMeasurement(row.text, window.FromInches, '.');
+            engine::ReadMeasurement(window.FromInches, '.');
             ADD_FAILURE() << "read without error";
         } catch (const engine::EConvertError &error) {
             EXPECT_EQ(error.message(), "Error in FromInches box");
@@ -134,7 +143,7 @@ TEST(ReadMeasurement, SelectsAllInABoxThatHasTheFocusAlready)
     window.FromMetres.type("2 x");
     window.FromMetres.placeCaret(1);
     window.focused = &window.FromMetres;
-    EXPECT_THROW(engine::ReadMeasurement("2 x", window.FromMetres, '.'), engine::EConvertError);
+    EXPECT_THROW(engine::ReadMeasurement(window.FromMetres, '.'), engine::EConvertError);
     EXPECT_EQ(window.focusMoves, 0);
     EXPECT_EQ(window.FromMetres.selectionStart(), 0);
     EXPECT_EQ(window.FromMetres.cursor(), 3);
@@ -161,7 +170,7 @@ TEST(ReadMeasurement, ArithmeticFaultsPassThroughUntouched)
         FakeWindow window;
         window.FromYards.type(row.text);
         try {
-            engine::ReadMeasurement(row.text, window.FromYards, '.');
+            engine::ReadMeasurement(window.FromYards, '.');
             ADD_FAILURE() << "read without error";
         } catch (const engine::EConvertError &) {
             ADD_FAILURE() << "reported as unreadable";
@@ -173,24 +182,21 @@ TEST(ReadMeasurement, ArithmeticFaultsPassThroughUntouched)
     }
     EXPECT_THROW(engine::ParseFraction("1/0"), engine::EZeroDivide);
     EXPECT_THROW(engine::ParseFraction("0/0"), engine::EInvalidOp);
-    FakeWindow window;
-    EXPECT_THROW(engine::ReadMeasurement("1.8e308", window.FromYards, '.'), engine::EOverflow);
+    EXPECT_THROW(engine::ReadLength("1.8e308", '.'), engine::EOverflow);
 }
 
-TEST(ReadMeasurement, ReadsTheEdgesOfTheDoubleRange)
+TEST(ReadLength, ReadsTheEdgesOfTheDoubleRange)
 {
-    FakeWindow window;
-    EXPECT_EQ(engine::ReadMeasurement("1.7976931348623157e308", window.FromYards, '.'), DBL_MAX);
-    EXPECT_EQ(engine::ReadMeasurement("-1.7976931348623157e308", window.FromYards, '.'), -DBL_MAX);
-    EXPECT_EQ(
-        engine::ReadMeasurement("4.9406564584124654e-324", window.FromYards, '.'), DBL_TRUE_MIN);
-    EXPECT_EQ(engine::ReadMeasurement("1e-400", window.FromYards, '.'), 0);
+    EXPECT_EQ(engine::ReadLength("1.7976931348623157e308", '.'), DBL_MAX);
+    EXPECT_EQ(engine::ReadLength("-1.7976931348623157e308", '.'), -DBL_MAX);
+    EXPECT_EQ(engine::ReadLength("4.9406564584124654e-324", '.'), DBL_TRUE_MIN);
+    EXPECT_EQ(engine::ReadLength("1e-400", '.'), 0);
 }
 
 // Exponents at and past every 32-bit edge, 20-digit exponents, the ends of the x87 range and the
 // 32-bit hexadecimal edges: the same outcome on every CPU and backend. A 32-bit long once held the
 // exponent on armhf, where "1e3000000000" wrapped and read as 0 (issue 17).
-TEST(ReadMeasurement, ReadsExtremeExponentsAndHexadecimalEdgesAlikeOnEveryCpu)
+TEST(ReadLength, ReadsExtremeExponentsAndHexadecimalEdgesAlikeOnEveryCpu)
 {
     struct Row
     {
@@ -236,9 +242,8 @@ TEST(ReadMeasurement, ReadsExtremeExponentsAndHexadecimalEdgesAlikeOnEveryCpu)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        FakeWindow window;
         try {
-            const double value = engine::ReadMeasurement(row.text, window.FromYards, '.');
+            const double value = engine::ReadLength(row.text, '.');
             EXPECT_EQ(std::optional<double>(value), row.value);
             EXPECT_EQ(row.error, nullptr);
         } catch (const engine::EConvertError &) {

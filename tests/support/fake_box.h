@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/box.h>
+#include <engine/box_names.h>
 #include <engine/converter.h>
 
 #include <algorithm>
@@ -17,9 +18,9 @@ class FakeWindow;
 class FakeBox : public engine::Box
 {
 public:
-    FakeBox(FakeWindow &window, std::string name)
+    FakeBox(FakeWindow &window, std::string_view name)
         : window(window)
-        , boxName(std::move(name))
+        , boxName(name)
     {
     }
 
@@ -70,14 +71,14 @@ private:
 class FakeWindow
 {
 public:
-    FakeBox FromYards { *this, "FromYards" };
-    FakeBox FromInches { *this, "FromInches" };
-    FakeBox FromMetres { *this, "FromMetres" };
-    FakeBox FromCentimetres { *this, "FromCentimetres" };
-    FakeBox RoundedYards { *this, "RoundedYards" };
-    FakeBox RoundedInches { *this, "RoundedInches" };
-    FakeBox RoundedMetres { *this, "RoundedMetres" };
-    FakeBox Roundedcm { *this, "Roundedcm" };
+    FakeBox FromYards { *this, engine::BoxNames.FromYards };
+    FakeBox FromInches { *this, engine::BoxNames.FromInches };
+    FakeBox FromMetres { *this, engine::BoxNames.FromMetres };
+    FakeBox FromCentimetres { *this, engine::BoxNames.FromCentimetres };
+    FakeBox RoundedYards { *this, engine::BoxNames.RoundedYards };
+    FakeBox RoundedInches { *this, engine::BoxNames.RoundedInches };
+    FakeBox RoundedMetres { *this, engine::BoxNames.RoundedMetres };
+    FakeBox Roundedcm { *this, engine::BoxNames.Roundedcm };
 
     FakeBox *focused = nullptr;
     int focusMoves = 0;
@@ -110,9 +111,16 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 struct FakeConverter
 {
     FakeWindow window;
-    engine::Converter converter { { window.FromYards, window.FromInches, window.FromMetres,
-        window.FromCentimetres, window.RoundedYards, window.RoundedInches, window.RoundedMetres,
-        window.Roundedcm } };
+    engine::Converter converter { {
+        .FromYards = window.FromYards,
+        .FromInches = window.FromInches,
+        .FromMetres = window.FromMetres,
+        .FromCentimetres = window.FromCentimetres,
+        .RoundedYards = window.RoundedYards,
+        .RoundedInches = window.RoundedInches,
+        .RoundedMetres = window.RoundedMetres,
+        .Roundedcm = window.Roundedcm,
+    } };
 
     // What the user does: type into a box (caret at the end), then press Enter there.
     void enter(FakeBox &box, std::string_view text)

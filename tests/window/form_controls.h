@@ -1,5 +1,7 @@
 #pragma once
 
+#include <engine/box_names.h>
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -8,12 +10,21 @@
 #include <QTest>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 // The converter window's controls, found by their component names.
 namespace form_controls {
 
-// The eight boxes, entry boxes first, each row's unit in the same order.
-inline const char *const boxNames[] = { "FromYards", "FromInches", "FromMetres", "FromCentimetres",
-    "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm" };
+// The eight boxes by the engine's names, entry boxes first, each row's unit in the same order.
+inline const std::array<const char *, 8> boxNames = [] {
+    std::array<const char *, 8> names {};
+    std::size_t i = 0;
+    // The names are string literals, so each ends in a null byte.
+    engine::BoxNames.forEach([&](std::string_view name) { names[i++] = name.data(); });
+    return names;
+}();
 
 inline QLineEdit *box(const QWidget *form, const char *name)
 {

@@ -1,6 +1,7 @@
 #include "form_controls.h"
 #include "ui_tform1.h"
 
+#include <engine/box_names.h>
 #include <window/tform1.h>
 #include <window/whole_values.h>
 
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
 
     void opensCentredWithCaptionAndFocusInFromYards();
+    void boxesBearTheEngineNames();
     void tabAndBacktabSkipTheRoundedUpBoxes();
     void roundedUpBoxes_data();
     void roundedUpBoxes();
@@ -105,11 +107,32 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
+    // Centred: the frame leaves as much of the screen free before it as after it (one pixel apart
+    // where the free room is odd); a frame larger than the screen starts at its left or top edge.
+    const auto centred = [](int start, int size, int screenStart, int screenSize) {
+        const int before = start - screenStart;
+        const int after = screenStart + screenSize - (start + size);
+        return size >= screenSize ? before == 0 : before >= 0 && qAbs(before - after) <= 1;
+    };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize frame = form->size() + TForm1::designFrame;
-    QCOMPARE(form->pos(),
-        QPoint(std::max(0, (screen.width() - frame.width()) / 2),
-            std::max(0, (screen.height() - frame.height()) / 2)));
+    QVERIFY(centred(form->x(), frame.width(), screen.x(), screen.width()));
+    QVERIFY(centred(form->y(), frame.height(), screen.y(), screen.height()));
+}
+
+// The engine names the boxes in its messages; the form names its controls. Both must agree.
+void TForm1Test::boxesBearTheEngineNames()
+{
+    QStringList expected;
+    engine::BoxNames.forEach([&](std::string_view name) {
+        expected << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    });
+    QStringList found;
+    for (const QLineEdit *box : form->findChildren<QLineEdit *>())
+        found << box->objectName();
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 void TForm1Test::tabAndBacktabSkipTheRoundedUpBoxes()
