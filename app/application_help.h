@@ -22,7 +22,8 @@ public:
     void setHelpFile(const QString &fileName);
     const QString &helpFile() const;
 
-    // The help file of the running program: its own file name with ".hlp".
+    // The help file of the running program: its own file name with ".hlp", in the user's language
+    // where there is a file for it (programHelpFileName).
     void setProgramHelpFile() override;
     // Does nothing while the help file name is empty.
     void helpCommand(QWidget *window, unsigned command, quintptr data) override;

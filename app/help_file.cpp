@@ -1,5 +1,6 @@
 #include "help_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,17 +17,19 @@ QString readText(const QString &fileName, QString &error)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        error = QStringLiteral("The help file %1 was not found. It should lie beside the program.")
+        error = QCoreApplication::translate(
+            "HelpFile", "The help file %1 was not found. It should lie beside the program.")
                     .arg(quoted(fileName));
         return {};
     }
     if (info.isDir()) {
-        error = QStringLiteral("The help file %1 is a folder, not a file.").arg(quoted(fileName));
+        error = QCoreApplication::translate("HelpFile", "The help file %1 is a folder, not a file.")
+                    .arg(quoted(fileName));
         return {};
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The help file %1 could not be read (%2).")
+        error = QCoreApplication::translate("HelpFile", "The help file %1 could not be read (%2).")
                     .arg(quoted(fileName), file.errorString());
         return {};
     }
@@ -75,6 +78,7 @@ HelpDocument readHelpFile(const QString &fileName)
 
     if (document.topics.isEmpty())
         document.error =
-            QStringLiteral("The help file %1 contains no help topics.").arg(quoted(fileName));
+            QCoreApplication::translate("HelpFile", "The help file %1 contains no help topics.")
+                .arg(quoted(fileName));
     return document;
 }

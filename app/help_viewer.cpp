@@ -5,6 +5,7 @@
 #include "help_window.h"
 #include <window/help_requests.h>
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -68,8 +69,15 @@ void HelpViewer::placeBeside(QWidget *converter)
         return;
     // The help window's frame is taken to be as wide as the converter's, which is already shown.
     const QSize frame = converter->frameGeometry().size() - converter->size();
-    const QRect place = placeHelpWindow(converter->screen()->availableGeometry(),
-        converter->frameGeometry(), HelpWindow::preferredSize + frame, readableSize + frame);
+    const QRect available = converter->screen()->availableGeometry();
+    // A Wayland compositor places every window itself and tells no program where its windows are,
+    // so only the size is ours to choose: the preferred one, within the screen.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->resize(HelpWindow::preferredSize.boundedTo(available.size() - frame));
+        return;
+    }
+    const QRect place = placeHelpWindow(available, converter->frameGeometry(),
+        HelpWindow::preferredSize + frame, readableSize + frame);
     if (place.isNull())
         return;
     window->resize(place.size() - frame);

@@ -34,6 +34,9 @@ public:
     QTextBrowser *browser() const { return page; }
     QString toPlainText() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Step
     {
@@ -46,10 +49,12 @@ private:
     void go(std::size_t step);
     void display(const Step &step);
     void updateActions();
+    void fitPictures();
 
     QTextBrowser *page;
     QAction *backAction;
     QAction *forwardAction;
     std::vector<Step> history;
     std::size_t current = 0;
+    QString pictureFolder;
 };

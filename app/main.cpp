@@ -2,6 +2,7 @@
 #include "help_viewer.h"
 
 #include <window/tform1.h>
+#include <window/user_language.h>
 
 #include <app/pellowind_icon.h>
 
@@ -13,6 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Before any window is made: captions are translated as the controls are set up.
+    installTranslations(userLanguage(), programTranslationsFolder());
     // The title names the window, its task-bar entry and the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellowind"));
     // From pixels held in the program: no image plugin or icon theme is looked for.

@@ -28,6 +28,14 @@ ErrorDisplay setErrorDisplay(ErrorDisplay display);
 // Shows `message`, Windows-1252 bytes, with a full stop after it, through the current display.
 void showError(std::string_view message);
 
+// Shows an engine error in the user's language, with a full stop after it: the words around the
+// box's name of an unreadable entry ("Fehler im Feld FromYards."), the fixed message of any other
+// class. English gives the engine's own message.
+void showError(const engine::Exception &error);
+
+// Shows "Unexpected error." in the user's language.
+void showUnexpectedError();
+
 // Runs `handler`. An error leaving it is shown and false returned, so the caller can skip what
 // follows a successful run.
 template <typename Handler> bool guarded(Handler &&handler) noexcept
@@ -36,11 +44,11 @@ template <typename Handler> bool guarded(Handler &&handler) noexcept
         handler();
         return true;
     } catch (const engine::Exception &error) {
-        showError(error.message());
+        showError(error);
     } catch (const std::exception &error) {
         showError(error.what());
     } catch (...) {
-        showError("Unexpected error");
+        showUnexpectedError();
     }
     return false;
 }

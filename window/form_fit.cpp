@@ -67,14 +67,46 @@ void spreadButtons(std::vector<QPushButton *> buttons, const Columns &columns, i
     }
 }
 
+bool onOneRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Labels side by side on a row ("From" and "(exact)") read as one phrase: when a longer caption (a
+// translation's) would bring the left one closer to the right one than a space, the right one
+// moves over.
+void keepLabelsApart(const std::vector<std::pair<QPointer<QWidget>, QRect>> &designPlaces)
+{
+    std::vector<QLabel *> labels;
+    for (const auto &[control, place] : designPlaces) {
+        if (auto *label = qobject_cast<QLabel *>(control.data()))
+            labels.push_back(label);
+    }
+    std::sort(labels.begin(), labels.end(),
+        [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const QLabel *left = labels[j];
+            if (!onOneRow(labels[i]->geometry(), left->geometry()))
+                continue;
+            const int x =
+                left->geometry().right() + 1 + left->fontMetrics().horizontalAdvance(u' ');
+            if (labels[i]->x() < x)
+                labels[i]->move(x, labels[i]->y());
+        }
+    }
+}
+
 } // namespace
 
 FormFit::FormFit(QWidget *page)
     : page(page)
     , designSize(page->size())
 {
-    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         designPlaces.emplace_back(child, child->geometry());
+        designRight = std::max(designRight, child->geometry().right() + 1);
+    }
 }
 
 QSize FormFit::apply()
@@ -125,6 +157,13 @@ QSize FormFit::apply()
         }
         spreadButtons(buttons, columns, extra);
         size.rwidth() += extra * int(columns.rightEdges.size());
+    }
+    keepLabelsApart(designPlaces);
+    // Room for whatever a longer caption pushed right, with the design's margin after it.
+    for (const auto &[control, place] : designPlaces) {
+        if (control)
+            size.setWidth(std::max(size.width(),
+                control->geometry().right() + 1 + scaled(designSize.width() - designRight)));
     }
     page->resize(size);
     return size;

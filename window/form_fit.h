@@ -16,7 +16,9 @@ class QWidget;
 // 3. the boxes widen until every value the engine writes shows whole (never narrower than
 //    designed). Whatever stands right of a column's boxes moves over by as much, the right-hand
 //    column included. The buttons keep their sizes; their row keeps its left end, its right end
-//    moves with the boxes above it, and the gaps share the room gained.
+//    moves with the boxes above it, and the gaps share the room gained;
+// 4. a label that would come closer than a space to the label right of it on its row pushes it
+//    over, and the page grows to hold whatever was pushed (longer captions in a translation).
 class FormFit
 {
 public:
@@ -29,5 +31,6 @@ public:
 private:
     QWidget *page;
     QSize designSize;
+    int designRight = 0; // the right edge of the rightmost control, as designed
     std::vector<std::pair<QPointer<QWidget>, QRect>> designPlaces;
 };

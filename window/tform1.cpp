@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessible_rows.h"
 #include "error_display.h"
 #include "ui_tform1.h"
 
@@ -90,6 +91,10 @@ TForm1::TForm1(QWidget *parent, HelpRequests *applicationHelp)
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     for (QLineEdit *box : { ui->RoundedYards, ui->RoundedInches, ui->RoundedMetres, ui->Roundedcm })
         paintRoundedUp(box);
+    setAccessibleRow(ui->Label2, { ui->FromYards, ui->RoundedYards });
+    setAccessibleRow(ui->Label6, { ui->FromInches, ui->RoundedInches });
+    setAccessibleRow(ui->Label7, { ui->FromMetres, ui->RoundedMetres });
+    setAccessibleRow(ui->Label8, { ui->FromCentimetres, ui->Roundedcm });
     fitToFont();
     page->installEventFilter(this);
     placeOnScreen();

@@ -3,11 +3,14 @@
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Build: compiler, CMake, Qt 6 Widgets with uic/moc, GoogleTest, Google Benchmark, Xlib for the
+# Build: compiler, CMake, Qt 6 Widgets with uic/moc, Qt's translation tools (lupdate, lrelease and
+# their CMake functions) and Qt's own translations, GoogleTest, Google Benchmark, Xlib for the
 # start-up timer of scripts/startup-bench, MPFR for the portable backend of the extended type.
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
 # xdotool and x11-utils to drive and inspect the program there, xclip to read what it copies, and
 # xfwm4 (on a session bus) as a real window manager.
+# The screen-reader test: the accessibility bus and pyatspi to read the program through it.
+# The Wayland tests: Qt's Wayland plugin, mutter as the compositor, ImageMagick for its screen.
 # Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
 # and the AppStream data, and Debian's package checker.
 # pellowind-convert's tests: the locale sources they build a German locale from.
@@ -16,10 +19,13 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     fonts-dejavu-core xvfb xauth
     xdotool x11-utils xclip xfwm4 dbus-daemon
     libx11-dev
+    at-spi2-core python3-pyatspi
+    qt6-wayland mutter imagemagick
     dpkg-dev file desktop-file-utils appstream lintian
     locales
     clang-14 libclang-rt-14-dev

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <clocale>
 #include <memory>
@@ -151,8 +152,7 @@ void WindowAgreementTest::sameTextsAsTheWindow()
     TForm1 form;
     std::setlocale(LC_NUMERIC, before.c_str());
     form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(activateAndWait(&form));
 
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const Case &each = cases[i];

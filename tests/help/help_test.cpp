@@ -4,6 +4,7 @@
 #include <app/help_file_name.h>
 #include <app/help_viewer.h>
 #include <app/help_window.h>
+#include <window/user_language.h>
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <support/window_activation.h>
 
 #include <cstdio>
 #include <cstring>
@@ -54,6 +56,10 @@ private slots:
     void helpFileNameReplacesOnlyTheExtension_data();
     void helpFileNameReplacesOnlyTheExtension();
     void programHelpFileNameFollowsLinksToTheProgram();
+    void languageHelpFileFallsBackToEnglish_data();
+    void languageHelpFileFallsBackToEnglish();
+    void programHelpFileIsInTheUsersLanguage_data();
+    void programHelpFileIsInTheUsersLanguage();
 
     void helpCommandHandsEverythingToTheEngine_data();
     void helpCommandHandsEverythingToTheEngine();
@@ -71,6 +77,8 @@ private slots:
     void troubleWithTheFileIsShownInTheHelpWindow();
 
     void realHelpFileHasEveryTopicItLinksTo();
+    void everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp_data();
+    void everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp();
 
 private:
     QTemporaryDir dir;
@@ -128,6 +136,78 @@ void HelpTest::programHelpFileNameFollowsLinksToTheProgram()
     const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     QCOMPARE(printed, helpFileNameFor(QFileInfo(program).canonicalFilePath()));
     QCOMPARE(printed, QFileInfo(program).canonicalPath() + QStringLiteral("/help_test.hlp"));
+}
+
+void HelpTest::languageHelpFileFallsBackToEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the language's own file") << "de"
+                                             << "pellowind_de.hlp";
+    QTest::newRow("English is the English file") << "en"
+                                                 << "pellowind.hlp";
+    QTest::newRow("no file for the language") << "fr"
+                                              << "pellowind.hlp";
+    QTest::newRow("a folder, not a file") << "nl"
+                                          << "pellowind.hlp";
+}
+
+void HelpTest::languageHelpFileFallsBackToEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QVERIFY(writeFile(dir.filePath("pellowind.hlp"), sampleHelpFile));
+    QVERIFY(writeFile(dir.filePath("pellowind_de.hlp"), sampleHelpFile));
+    QVERIFY(QDir(dir.path()).mkpath("pellowind_nl.hlp"));
+    QCOMPARE(languageHelpFileName(dir.filePath("pellowind.hlp"), language), dir.filePath(expected));
+}
+
+void HelpTest::programHelpFileIsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("LANGUAGE German") << "LANGUAGE"
+                                     << "de"
+                                     << "tool_de.hlp";
+    QTest::newRow("LANG German as spoken in Austria") << "LANG"
+                                                      << "de_AT.UTF-8"
+                                                      << "tool_de.hlp";
+    QTest::newRow("English before German") << "LANGUAGE"
+                                           << "en_GB:de"
+                                           << "tool.hlp";
+    QTest::newRow("French, without a French help file") << "LANGUAGE"
+                                                        << "fr"
+                                                        << "tool.hlp";
+    QTest::newRow("a language without a translation") << "LANG"
+                                                      << "ja_JP.UTF-8"
+                                                      << "tool.hlp";
+}
+
+// The program started in the user's settings names its help file in the user's language, beside
+// itself, or the English one where that language has none.
+void HelpTest::programHelpFileIsInTheUsersLanguage()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    const QString program = dir.filePath(QStringLiteral("tool"));
+    QFile::remove(program);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    QVERIFY(writeFile(dir.filePath("tool.hlp"), sampleHelpFile));
+    QVERIFY(writeFile(dir.filePath("tool_de.hlp"), sampleHelpFile));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+        environment.remove(name);
+    environment.insert(variable, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, { QString::fromLatin1(printHelpFileName) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
+        QFileInfo(dir.filePath(expected)).canonicalFilePath());
 }
 
 void HelpTest::helpCommandHandsEverythingToTheEngine_data()
@@ -275,8 +355,7 @@ void HelpTest::historyGoesBackAndForward()
     HelpViewer viewer;
     QVERIFY(viewer.request(nullptr, sample, HelpContents, 0));
     HelpWindow *help = viewer.helpWindow();
-    help->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(activateAndWait(help));
     const auto button = [help](const QString &text) {
         for (QAction *action : help->findChildren<QToolBar *>().value(0)->actions()) {
             if (action->text() == text)
@@ -421,6 +500,50 @@ void HelpTest::realHelpFileHasEveryTopicItLinksTo()
     QVERIFY(viewer.request(nullptr, fileName, HelpContext, 1000));
     QCOMPARE(viewer.helpWindow()->windowTitle(), QStringLiteral("The converter window"));
     QVERIFY(viewer.helpWindow()->toPlainText().contains(QStringLiteral("rounded up")));
+}
+
+void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each language's help file has the English one's topics under the same keys and context
+// numbers, each topic linking to the same topics and showing the same pictures, in its own words.
+void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp()
+{
+    QFETCH(QString, language);
+    const QString englishFile = QStringLiteral(PELLOWIND_HELP_FILE);
+    const QString fileName = languageHelpFileName(englishFile, language);
+    QCOMPARE(QFileInfo(fileName).fileName(), "pellowind_" + language + ".hlp");
+    const HelpDocument english = readHelpFile(englishFile);
+    const HelpDocument translated = readHelpFile(fileName);
+    QCOMPARE(translated.error, QString());
+
+    auto keys = [](const HelpDocument &document) {
+        QStringList list = document.topics.keys();
+        list.sort();
+        return list;
+    };
+    QCOMPARE(keys(translated), keys(english));
+
+    static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    auto references = [](const HelpTopic &topic) {
+        QStringList list;
+        for (auto match = reference.globalMatch(topic.html); match.hasNext();)
+            list << match.next().captured(1);
+        list.sort();
+        list.removeDuplicates();
+        return list;
+    };
+    for (auto topic = english.topics.cbegin(); topic != english.topics.cend(); ++topic) {
+        const HelpTopic &own = translated.topics[topic.key()];
+        // A title may be the same word ("Messages" in French); the text is not.
+        QVERIFY2(!own.title.isEmpty(), qPrintable(topic.key()));
+        QVERIFY2(own.html != topic->html, qPrintable(topic.key()));
+        QCOMPARE(references(own), references(*topic));
+    }
 }
 
 int main(int argc, char *argv[])

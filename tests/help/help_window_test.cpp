@@ -9,14 +9,20 @@
 #include <window/error_display.h>
 #include <window/tform1.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <support/window_activation.h>
 
 #include <memory>
 #include <vector>
@@ -41,6 +47,8 @@ private slots:
     void roundedUpExamplesAreWhatTheWindowShows();
     void messageExamplesAreWhatTheWindowSays();
     void escClosesOnlyTheHelpWindow();
+    void pictureFitsTheHelpWindow_data();
+    void pictureFitsTheHelpWindow();
 
 private:
     void showForm(HelpRequests *applicationHelp);
@@ -72,8 +80,7 @@ void HelpWindowTest::showForm(HelpRequests *applicationHelp)
 {
     form = std::make_unique<TForm1>(nullptr, applicationHelp);
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 // A fresh window with the application's help wired as the program wires it: requests go to the
@@ -176,8 +183,7 @@ void HelpWindowTest::missingHelpFileLeavesTheConverterWorking()
     QVERIFY(!messageBoxShown());
 
     // Back in the converter, it converts as before.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTRY_COMPARE(QApplication::focusWidget(), fromYards);
     QTest::keyClicks(fromYards, QStringLiteral("2 3/4"));
     QTest::keyClick(fromYards, Qt::Key_Return);
@@ -201,8 +207,7 @@ void HelpWindowTest::realHelpFileFromTheWindow()
     QVERIFY(helpWindow && helpWindow->isVisible());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("Help contents"));
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTest::keyClick(form->findChild<QWidget *>(QStringLiteral("RoundedYards")), Qt::Key_F1);
     QCOMPARE(viewer->helpWindow(), helpWindow.data());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
@@ -297,6 +302,13 @@ void HelpWindowTest::helpOpensBesideTheConverter()
     HelpWindow *helpWindow = viewer->helpWindow();
     QVERIFY(helpWindow && helpWindow->isVisible());
     const QRect available = form->screen()->availableGeometry();
+    // On Wayland the compositor chooses the place; the program asks for the full size when the
+    // screen has room for it (help_wayland_test.sh looks at where the help window goes).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QVERIFY(available.width() >= 600 && available.height() >= 640);
+        QCOMPARE(helpWindow->size(), HelpWindow::preferredSize);
+        return;
+    }
     QVERIFY(available.contains(helpWindow->frameGeometry()));
     QVERIFY2(!helpWindow->frameGeometry().intersects(form->frameGeometry()),
         qPrintable(QStringLiteral("help %1,%2 %3x%4")
@@ -313,18 +325,81 @@ void HelpWindowTest::escClosesOnlyTheHelpWindow()
     help->setHelpFile(QStringLiteral(PELLOWIND_HELP_FILE));
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("HelpBtn")), Qt::LeftButton);
     HelpWindow *helpWindow = viewer->helpWindow();
-    QVERIFY(QTest::qWaitForWindowActive(helpWindow));
+    QVERIFY(waitUntilActive(helpWindow));
     QTest::keyClick(helpWindow->browser(), Qt::Key_Escape);
     QVERIFY(!helpWindow->isVisible());
     QVERIFY(form->isVisible());
 
     // F1 brings it back, on the window's topic.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(viewer->helpWindow(), helpWindow);
     QVERIFY(helpWindow->isVisible());
     QCOMPARE(helpWindow->windowTitle(), QStringLiteral("The converter window"));
+}
+
+void HelpWindowTest::pictureFitsTheHelpWindow_data()
+{
+    QTest::addColumn<int>("width");
+    // The help window's client widths the placement rule gives beside the converter: the least,
+    // one between, and the preferred width.
+    QTest::newRow("readable 352") << 352;
+    QTest::newRow("between 430") << 430;
+    QTest::newRow("preferred 512") << 512;
+}
+
+// The picture of the converter topic is scaled down with the help window, never cut off or
+// scrolled to, and drawn pixel for pixel from a copy made for the screen's pixels: at twice the
+// scale (the _scale_2 run) from the double-size picture, so it stays sharp.
+void HelpWindowTest::pictureFitsTheHelpWindow()
+{
+    QFETCH(int, width);
+    HelpWindow window;
+    window.resize(width, 552);
+    window.showTopic(QStringLiteral(PELLOWIND_HELP_FILE), QStringLiteral("1000"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextBrowser *page = window.browser();
+    QTextDocument *document = page->document();
+
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.begin().fragment().charFormat().isImageFormat())
+        block = block.next();
+    QVERIFY(block.isValid());
+    const QString name = block.begin().fragment().charFormat().toImageFormat().name();
+    const QSize picture = QImage(QFileInfo(PELLOWIND_HELP_FILE).dir().filePath(name)).size();
+    const auto shownSize = [&block] {
+        const QTextImageFormat format = block.begin().fragment().charFormat().toImageFormat();
+        return QSize(qRound(format.width()), qRound(format.height()));
+    };
+    // The page's layout, and with it the vertical scroll bar, settles after the window is shown.
+    const auto fittedSize = [&] {
+        const int room = page->viewport()->width() - 2 * int(document->documentMargin());
+        return picture.width() <= room
+            ? picture
+            : picture.scaled(room, picture.height(), Qt::KeepAspectRatio);
+    };
+    QTRY_COMPARE(shownSize(), fittedSize());
+    QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+    const QSize shown = shownSize();
+
+    const qreal ratio = page->devicePixelRatioF();
+    const QImage drawnFrom =
+        document->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    QCOMPARE(drawnFrom.size(), shown * ratio);
+    if (ratio == 2 && shown == picture) {
+        const QImage doubled(
+            QFileInfo(PELLOWIND_HELP_FILE).dir().filePath("pellowind-window@2x.png"));
+        QCOMPARE(drawnFrom.convertToFormat(QImage::Format_RGB32),
+            doubled.convertToFormat(QImage::Format_RGB32));
+    }
+    // What the page shows is that copy, pixel for pixel.
+    const QRectF place = document->documentLayout()->blockBoundingRect(block);
+    const QImage screen = page->viewport()->grab().toImage();
+    const QRect devicePlace(
+        QPoint(qRound(place.x() * ratio), qRound(place.y() * ratio)), shown * ratio);
+    QCOMPARE(screen.copy(devicePlace).convertToFormat(QImage::Format_RGB32),
+        drawnFrom.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -33,14 +33,27 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "$library is not among the dependencies: $depends"
 done
-echo "ok: control fields; Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $recommends"
+echo "ok: control fields; Depends: $depends; Recommends: $recommends"
 
 # Exactly these files and links, nothing else.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/bin/pellowind-convert
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
+./usr/lib/pellowind/pellowind-window@2x.png
 ./usr/lib/pellowind/pellowind.hlp
+./usr/lib/pellowind/pellowind_de.hlp
+./usr/lib/pellowind/pellowind_es.hlp
+./usr/lib/pellowind/pellowind_fr.hlp
+./usr/lib/pellowind/pellowind_it.hlp
+./usr/lib/pellowind/pellowind_nl.hlp
+./usr/lib/pellowind/translations/pellowind_de.qm
+./usr/lib/pellowind/translations/pellowind_es.qm
+./usr/lib/pellowind/translations/pellowind_fr.qm
+./usr/lib/pellowind/translations/pellowind_it.qm
+./usr/lib/pellowind/translations/pellowind_nl.qm
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/pellowind/changelog.gz
 ./usr/share/doc/pellowind/copyright
@@ -129,3 +142,14 @@ xdotool key Escape # Esc presses Done
 wait_for 10 bash -c "! kill -0 $pid" || fail "still running after Done"
 wait "$pid" || fail "exit code $? after Done"
 echo "ok: Done closes it with exit code 0"
+
+# In German it finds its translations and its German help file beside it.
+LANGUAGE=de start_pellowind "$root/usr/bin/pellowind"
+wait_for_focus "$window" || fail "no focus in the German window"
+xdotool key F1
+visible_window '^Das Umrechnungsfenster' >/dev/null \
+    || fail "F1 did not show the German topic of the converter window"
+xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key Escape
+wait_for 10 bash -c "! kill -0 $pid" || fail "still running after Done"
+echo "ok: in German the packaged program finds its translations and its German help file"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -19,8 +20,9 @@ private slots:
 
     void controls_data();
     void controls();
-    void rowLabelsLabelTheirEntryBoxes_data();
-    void rowLabelsLabelTheirEntryBoxes();
+    void rowLabelsLabelTheirBoxes_data();
+    void rowLabelsLabelTheirBoxes();
+    void roundedUpBoxReadsItsText();
 
 private:
     QAccessibleInterface *accessibleChild(const QString &name);
@@ -98,36 +100,83 @@ void AccessibilityTest::controls()
     QVERIFY(!interface->state().invisible);
 }
 
-void AccessibilityTest::rowLabelsLabelTheirEntryBoxes_data()
+void AccessibilityTest::rowLabelsLabelTheirBoxes_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("entryBox");
+    QTest::addColumn<QString>("roundedBox");
     QTest::newRow("Yards") << "Label2"
-                           << "FromYards";
+                           << "FromYards"
+                           << "RoundedYards";
     QTest::newRow("Inches") << "Label6"
-                            << "FromInches";
+                            << "FromInches"
+                            << "RoundedInches";
     QTest::newRow("Metres") << "Label7"
-                            << "FromMetres";
+                            << "FromMetres"
+                            << "RoundedMetres";
     QTest::newRow("Centimetres") << "Label8"
-                                 << "FromCentimetres";
+                                 << "FromCentimetres"
+                                 << "Roundedcm";
 }
 
-// The row label is the entry box's label for assistive technology, in both directions.
-void AccessibilityTest::rowLabelsLabelTheirEntryBoxes()
+// The row label (named as the row) is the label of both boxes of its row for assistive
+// technology, in both directions; the rounded-up box, which no buddy can name, included.
+void AccessibilityTest::rowLabelsLabelTheirBoxes()
 {
     QFETCH(QString, label);
-    QFETCH(QString, box);
+    QFETCH(QString, entryBox);
+    QFETCH(QString, roundedBox);
 
-    QAccessibleInterface *boxInterface = accessibleChild(box);
     QAccessibleInterface *labelInterface = accessibleChild(label);
+    QCOMPARE(labelInterface->text(QAccessible::Name), QString(QTest::currentDataTag()));
+    QSet<QAccessibleInterface *> boxes;
+    for (const QString &box : { entryBox, roundedBox }) {
+        QAccessibleInterface *boxInterface = accessibleChild(box);
+        const auto labelsOfBox = boxInterface->relations(QAccessible::Label);
+        QVERIFY2(labelsOfBox.size() == 1, qPrintable(box));
+        QCOMPARE(labelsOfBox.front().first, labelInterface);
+        boxes.insert(boxInterface);
+    }
 
-    const auto labelsOfBox = boxInterface->relations(QAccessible::Label);
-    QCOMPARE(labelsOfBox.size(), 1);
-    QCOMPARE(labelsOfBox.front().first, labelInterface);
+    QSet<QAccessibleInterface *> labelled;
+    for (const auto &[interface, relation] : labelInterface->relations(QAccessible::Labelled))
+        labelled.insert(interface);
+    QCOMPARE(labelled, boxes);
+}
 
-    const auto labelled = labelInterface->relations(QAccessible::Labelled);
-    QCOMPARE(labelled.size(), 1);
-    QCOMPARE(labelled.front().first, boxInterface);
+// What a reader hears of a rounded-up box: its value, the text through the Text interface, where
+// each character is, and a selection made by a click and drag.
+void AccessibilityTest::roundedUpBoxReadsItsText()
+{
+    auto *box = form->findChild<QLineEdit *>("RoundedInches");
+    box->setText("99 1/8");
+    QAccessibleInterface *interface = accessibleChild("RoundedInches");
+    QCOMPARE(interface->text(QAccessible::Value), QString("99 1/8"));
+    QCOMPARE(int(interface->role()), int(QAccessible::EditableText));
+    QVERIFY(!interface->state().editable);
+
+    QAccessibleTextInterface *text = interface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, 6), QString("99 1/8"));
+    QCOMPARE(text->text(3, 6), QString("1/8"));
+
+    // Each character's rectangle holds the point the box maps back to that character.
+    for (int offset = 0; offset < 6; ++offset) {
+        const QRect rect = text->characterRect(offset);
+        QVERIFY2(rect.width() > 0 && rect.height() > 0, qPrintable(QString::number(offset)));
+        QCOMPARE(text->offsetAtPoint(rect.center() - QPoint(rect.width() / 4, 0)), offset);
+    }
+
+    text->setSelection(0, 3, 6);
+    QCOMPARE(box->selectedText(), QString("1/8"));
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(3, 6));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

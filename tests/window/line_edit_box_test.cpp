@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <memory>
 
@@ -51,8 +52,7 @@ void LineEditBoxTest::init()
     other = new QLineEdit(window.get());
     other->setGeometry(10, 50, 121, 21);
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(activateAndWait(window.get()));
 }
 
 void LineEditBoxTest::cleanup() { window.reset(); }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <array>
 #include <map>
@@ -118,8 +119,7 @@ void MonkeyTest::initTestCase()
     previousDisplay = setErrorDisplay([this](const QString &text) { shown << text; });
     form = std::make_unique<TForm1>();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
     connect(button("CalculateBtn"), &QPushButton::clicked, this, [this] { ++calculateClicks; });
     connect(button("ClearBtn"), &QPushButton::clicked, this, [this] { ++clearClicks; });
 }
@@ -398,8 +398,7 @@ void MonkeyTest::randomActions()
         const QString action = act();
         // Should an action have taken the activation elsewhere, the user comes back.
         if (form->isVisible() && QApplication::activeWindow() != form.get()) {
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(activateAndWait(form.get()));
         }
         recent << QString("%1: %2").arg(n).arg(action.left(120));
         if (recent.size() > 12)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <support/window_activation.h>
 
 #include <clocale>
 #include <memory>
@@ -92,8 +93,7 @@ void TForm1EventsTest::init()
     previousDisplay = setErrorDisplay([this](const QString &text) { shown << text; });
     form = std::make_unique<TForm1>();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 void TForm1EventsTest::cleanup()
@@ -265,12 +265,13 @@ void TForm1EventsTest::noExitWhenTheWindowLosesActivationOrForTheContextMenu()
     // Another window of the program takes the activation.
     QWidget other;
     other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(activateAndWait(&other));
     QCOMPARE(form->state().FLastEdit, nullptr);
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The other window goes, and the converter is active again: on Wayland, where a program
+    // cannot take the activation from its own window without a user's input, only so.
+    other.hide();
+    QVERIFY(activateAndWait(form.get()));
     QCOMPARE(QApplication::focusWidget(), yards);
     QCOMPARE(form->state().FLastEdit, nullptr);
 

@@ -3,6 +3,7 @@
 
 #include <engine/box_names.h>
 #include <window/tform1.h>
+#include <window/user_language.h>
 #include <window/whole_values.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <support/window_activation.h>
 
 #include <algorithm>
 #include <memory>
@@ -90,14 +92,18 @@ bool showsWhole(QLineEdit *box, const QString &text)
 
 } // namespace
 
-void TForm1Test::initTestCase() { QApplication::setApplicationDisplayName("Pellowind"); }
+// In the user's language, as the program starts: ctest runs this test once in each language.
+void TForm1Test::initTestCase()
+{
+    QApplication::setApplicationDisplayName("Pellowind");
+    QVERIFY(installTranslations(userLanguage(), PELLOWIND_TRANSLATIONS_DIR));
+}
 
 void TForm1Test::init()
 {
     form = std::make_unique<TForm1>();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activateAndWait(form.get()));
 }
 
 void TForm1Test::cleanup() { form.reset(); }
@@ -107,6 +113,10 @@ void TForm1Test::opensCentredWithCaptionAndFocusInFromYards()
     QCOMPARE(form->windowTitle(), "Pellowind");
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("FromYards"));
 
+    // A Wayland compositor places windows itself and tells no program where they are; what it
+    // does with the converter and its help is looked at on a screenshot (help_wayland_test.sh).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // Centred: the frame leaves as much of the screen free before it as after it (one pixel apart
     // where the free room is odd); a frame larger than the screen starts at its left or top edge.
     const auto centred = [](int start, int size, int screenStart, int screenSize) {
@@ -202,6 +212,8 @@ void TForm1Test::noCaptionIsClipped()
 {
     QFETCH(int, pointSize);
     setPointSize(pointSize);
+    // The captions are those of the user's language (the longest, "(rounded up)", differs in all).
+    QCOMPARE(child<QLabel>("Label3")->text() == "(rounded up)", userLanguage() == "en");
     const QList<QLabel *> labels = form->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     const QList<QWidget *> controls =

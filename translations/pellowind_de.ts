@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Ganzzahlüberlauf</translation>
+    </message>
+    <message>
+        <source>Error in %1 box</source>
+        <translation>Fehler im Feld %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>The help file %1 was not found. It should lie beside the program.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden. Sie gehört neben das Programm.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <translation>Die Hilfedatei %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read (%2).</source>
+        <translation>Die Hilfedatei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 contains no help topics.</source>
+        <translation>Die Hilfedatei %1 enthält keine Hilfethemen.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help is not available</source>
+        <translation>Die Hilfe ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents page.</source>
+        <translation>Die Hilfedatei %1 hat keine Inhaltsseite.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for help context %2.</source>
+        <translation>Die Hilfedatei %1 hat kein Thema für den Hilfekontext %2.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Yards, exact</source>
+        <translation>Yards, genau</translation>
+    </message>
+    <message>
+        <source>Yards, rounded up</source>
+        <translation>Yards, aufgerundet</translation>
+    </message>
+    <message>
+        <source>Inches, exact</source>
+        <translation>Zoll, genau</translation>
+    </message>
+    <message>
+        <source>Inches, rounded up</source>
+        <translation>Zoll, aufgerundet</translation>
+    </message>
+    <message>
+        <source>Metres, exact</source>
+        <translation>Meter, genau</translation>
+    </message>
+    <message>
+        <source>Metres, rounded up</source>
+        <translation>Meter, aufgerundet</translation>
+    </message>
+    <message>
+        <source>Centimetres, exact</source>
+        <translation>Zentimeter, genau</translation>
+    </message>
+    <message>
+        <source>Centimetres, rounded up</source>
+        <translation>Zentimeter, aufgerundet</translation>
+    </message>
+    <message>
+        <source>(exact)</source>
+        <translation>(genau)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>(rounded up)</source>
+        <translation>(aufgerundet)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Dépassement de capacité d’entier</translation>
+    </message>
+    <message>
+        <source>Error in %1 box</source>
+        <translation>Erreur dans la case %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>The help file %1 was not found. It should lie beside the program.</source>
+        <translation>Le fichier d’aide %1 est introuvable. Il doit se trouver à côté du programme.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <translation>Le fichier d’aide %1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read (%2).</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 contains no help topics.</source>
+        <translation>Le fichier d’aide %1 ne contient aucune rubrique.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents page.</source>
+        <translation>Le fichier d’aide %1 n’a pas de sommaire.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for help context %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas de rubrique pour le contexte d’aide %2.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Yards, exact</source>
+        <translation>Yards, exact</translation>
+    </message>
+    <message>
+        <source>Yards, rounded up</source>
+        <translation>Yards, arrondi au-dessus</translation>
+    </message>
+    <message>
+        <source>Inches, exact</source>
+        <translation>Pouces, exact</translation>
+    </message>
+    <message>
+        <source>Inches, rounded up</source>
+        <translation>Pouces, arrondi au-dessus</translation>
+    </message>
+    <message>
+        <source>Metres, exact</source>
+        <translation>Mètres, exact</translation>
+    </message>
+    <message>
+        <source>Metres, rounded up</source>
+        <translation>Mètres, arrondi au-dessus</translation>
+    </message>
+    <message>
+        <source>Centimetres, exact</source>
+        <translation>Centimètres, exact</translation>
+    </message>
+    <message>
+        <source>Centimetres, rounded up</source>
+        <translation>Centimètres, arrondi au-dessus</translation>
+    </message>
+    <message>
+        <source>(exact)</source>
+        <translation>(exact)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>(rounded up)</source>
+        <translation>(arrondi au-dessus)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+</TS>

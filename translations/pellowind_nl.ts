@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Deling door nul met drijvende komma</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige bewerking met drijvende komma</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overloop met drijvende komma</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Overloop van geheel getal</translation>
+    </message>
+    <message>
+        <source>Error in %1 box</source>
+        <translation>Fout in vak %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>The help file %1 was not found. It should lie beside the program.</source>
+        <translation>Het helpbestand %1 is niet gevonden. Het hoort naast het programma te staan.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is a folder, not a file.</source>
+        <translation>Het helpbestand %1 is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read (%2).</source>
+        <translation>Het helpbestand %1 kon niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 contains no help topics.</source>
+        <translation>Het helpbestand %1 bevat geen onderwerpen.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help is not available</source>
+        <translation>De help is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents page.</source>
+        <translation>Het helpbestand %1 heeft geen inhoudspagina.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for help context %2.</source>
+        <translation>Het helpbestand %1 heeft geen onderwerp voor helpcontext %2.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigatie</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Yards, exact</source>
+        <translation>Yard, exact</translation>
+    </message>
+    <message>
+        <source>Yards, rounded up</source>
+        <translation>Yard, naar boven afgerond</translation>
+    </message>
+    <message>
+        <source>Inches, exact</source>
+        <translation>Inch, exact</translation>
+    </message>
+    <message>
+        <source>Inches, rounded up</source>
+        <translation>Inch, naar boven afgerond</translation>
+    </message>
+    <message>
+        <source>Metres, exact</source>
+        <translation>Meter, exact</translation>
+    </message>
+    <message>
+        <source>Metres, rounded up</source>
+        <translation>Meter, naar boven afgerond</translation>
+    </message>
+    <message>
+        <source>Centimetres, exact</source>
+        <translation>Centimeter, exact</translation>
+    </message>
+    <message>
+        <source>Centimetres, rounded up</source>
+        <translation>Centimeter, naar boven afgerond</translation>
+    </message>
+    <message>
+        <source>(exact)</source>
+        <translation>(exact)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>(rounded up)</source>
+        <translation>(naar boven afgerond)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Naar</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+</TS>
