@@ -3,10 +3,48 @@
 #include "json_writer.h"
 #include "table_writer.h"
 
+#include <cwchar>
+
 namespace {
 
 constexpr std::string_view programName = "pellowind-convert";
 constexpr std::string_view noUnitClass = "UnknownUnit";
+
+// A message quotes at most this many characters of a line: a pasted file can be one line of
+// megabytes, which no one reads on a terminal.
+constexpr std::size_t quotedCharacters = 80;
+
+// `text` cut after quotedCharacters characters of the locale's encoding (a byte that begins no
+// character counts as one), marked "..." where it was cut.
+std::string_view cutForMessage(std::string_view text, bool &cut)
+{
+    std::mbstate_t state {};
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size(); ++characters) {
+        if (characters == quotedCharacters) {
+            cut = true;
+            return text.substr(0, end);
+        }
+        const std::size_t length = std::mbrlen(text.data() + end, text.size() - end, &state);
+        if (length == 0 || length > text.size() - end) {
+            state = {};
+            ++end;
+        } else {
+            end += length;
+        }
+    }
+    cut = false;
+    return text;
+}
+
+std::string &appendQuoted(std::string &message, std::string_view text)
+{
+    bool cut = false;
+    message.append(cutForMessage(text, cut));
+    if (cut)
+        message.append("...");
+    return message;
+}
 
 bool hasLetter(std::string_view text)
 {
@@ -24,9 +62,9 @@ std::string noUnitMessage(std::string_view line)
     const std::string_view word = lastWord(line);
     std::string message;
     if (hasLetter(word)) {
-        message.append("\"").append(word).append("\" is not a unit (yd, in, m, cm)");
+        appendQuoted(message.append("\""), word).append("\" is not a unit (yd, in, m, cm)");
     } else {
-        message.append("no unit (yd, in, m, cm) after \"").append(line).append("\"");
+        appendQuoted(message.append("no unit (yd, in, m, cm) after \""), line).append("\"");
     }
     return message;
 }
@@ -80,7 +118,7 @@ void ConvertSession::fail(std::string_view line, long long lineNumber, std::stri
         errors += std::to_string(lineNumber);
     }
     errors += ": ";
-    errors += line;
+    appendQuoted(errors, line);
     errors += ": ";
     errors += message;
     errors += '\n';

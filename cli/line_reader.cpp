@@ -5,6 +5,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
 LineReader::LineReader(Source source, std::size_t blockSize)
     : source(std::move(source))
     , blockSize(blockSize)
@@ -25,6 +31,9 @@ std::optional<std::string_view> LineReader::next()
             start = found ? lineEnd + 1 : end;
             if (!line.empty() && line.back() == '\r')
                 line.remove_suffix(1);
+            // Editors on Windows begin a UTF-8 file with a byte-order mark: no part of line 1.
+            if (number == 0 && line.substr(0, byteOrderMark.size()) == byteOrderMark)
+                line.remove_prefix(byteOrderMark.size());
             ++number;
             return line;
         }

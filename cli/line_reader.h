@@ -18,7 +18,7 @@ public:
     explicit LineReader(Source source, std::size_t blockSize = 64 * 1024);
 
     // The next line without its "\n" or "\r\n", valid until the next call; nothing at the end. A
-    // last line without a line end counts.
+    // last line without a line end counts; a UTF-8 byte-order mark that begins the input does not.
     std::optional<std::string_view> next();
 
     // The number of the line last returned, from 1.

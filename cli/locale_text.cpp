@@ -194,12 +194,3 @@ std::string_view LocaleText::ansiAsUtf8(std::string_view ansi, std::string &buff
     ansiToUtf8(ansi, buffer);
     return buffer;
 }
-
-char LocaleText::decimalSeparator()
-{
-    bool valid = true;
-    const std::vector<char32_t> point = decode(std::localeconv()->decimal_point, valid);
-    if (point.empty() || !valid)
-        return '.';
-    return engine::ansiByteOf(point.front()).value_or('.');
-}

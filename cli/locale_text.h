@@ -42,10 +42,6 @@ public:
     std::string_view asUtf8(std::string_view text, std::string &buffer);
     std::string_view ansiAsUtf8(std::string_view ansi, std::string &buffer);
 
-    // The first character of the locale's decimal point, or '.' when there is none or
-    // Windows-1252 cannot hold it: the window's rule.
-    char decimalSeparator();
-
 private:
     // The code points of `text`; invalid bytes are skipped and reported through `valid`.
     std::vector<char32_t> decode(std::string_view text, bool &valid);

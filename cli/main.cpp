@@ -5,6 +5,9 @@
 #include "output_stream.h"
 #include "unit_words.h"
 
+#include <engine/decimal_separator.h>
+#include <platform/locale_decimal_point.h>
+
 #include <clocale>
 #include <exception>
 #include <unistd.h>
@@ -30,7 +33,9 @@ std::string joined(const std::vector<std::string> &words)
 bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
 {
     LocaleText locale;
-    ConvertSession session(locale, options.separator.value_or(locale.decimalSeparator()),
+    const char separator =
+        options.separator.value_or(engine::decimalSeparatorFor(localeDecimalPoint()));
+    ConvertSession session(locale, separator,
         options.json ? ConvertSession::Format::Json : ConvertSession::Format::Table);
 
     if (!options.words.empty()) {
@@ -42,13 +47,25 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
     }
 
     bool allGood = true;
-    LineReader reader(readStandardInput);
+    LineReader reader([&](char *buffer, std::size_t size) {
+        // Answer everything read so far before waiting for more: at a terminal or behind a pipe
+        // that gives one line at a time, each answer comes before the next line is asked for.
+        if (readWouldBlock(STDIN_FILENO)) {
+            out.flush();
+            errors.flush();
+        }
+        return readStandardInput(buffer, size);
+    });
     while (const std::optional<std::string_view> line = reader.next()) {
         if (isSkipped(*line))
             continue;
         allGood &= session.convertLine(*line, reader.lineNumber(), out.text, errors.text);
+        // A report goes out right after the results before it, beside its line.
+        if (!errors.text.empty()) {
+            out.flush();
+            errors.flush();
+        }
         out.flushIfFull();
-        errors.flushIfFull();
     }
     return allGood;
 }
@@ -58,8 +75,9 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
 int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
-    OutputStream out(STDOUT_FILENO);
-    OutputStream errors(STDERR_FILENO);
+    endByClosedPipe();
+    OutputStream out(STDOUT_FILENO, "standard output");
+    OutputStream errors(STDERR_FILENO, "standard error");
     int status = allConverted;
     try {
         const Options options = parseOptions(argc, argv);
@@ -70,17 +88,20 @@ int main(int argc, char *argv[])
         } else if (!convertAll(options, out, errors)) {
             status = someFailed;
         }
+        out.flush();
     } catch (const UsageError &error) {
         errors.text += "pellowind-convert: " + error.message + " (see --help)\n";
         status = usageFailed;
     } catch (const std::exception &error) {
+        // A write error included: flush() has dropped what could not be written.
         errors.text += std::string("pellowind-convert: ") + error.what() + '\n';
         status = someFailed;
     }
     try {
         out.flush();
         errors.flush();
-    } catch (const std::exception &) {
+    } catch (const WriteError &) {
+        // Nowhere left to say it.
         return someFailed;
     }
     return status;

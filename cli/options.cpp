@@ -37,7 +37,8 @@ Without LENGTH UNIT, reads one length with its unit per line from standard input
 blank lines and lines starting with # are skipped.
 
       --json             one JSON object per length instead of a table
-      --separator SEP    decimal separator ',' or '.' (default: the locale's)
+      --separator SEP    decimal separator ',' or '.' (default: the locale's decimal
+                         point, by LC_ALL, else LC_NUMERIC, else LANG)
   -h, --help             show this help and exit
       --version          show the version and exit
 

@@ -1,8 +1,9 @@
 #include "output_stream.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <stdexcept>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -24,9 +25,32 @@ void OutputStream::flush()
         const ssize_t count = write(fd, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0)
-            throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));
+        if (count < 0) {
+            const int error = errno;
+            text.clear();
+            throw WriteError("cannot write " + name + ": " + std::strerror(error));
+        }
         written += static_cast<std::size_t>(count);
     }
     text.clear();
+}
+
+void endByClosedPipe()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+}
+
+bool readWouldBlock(int fd)
+{
+    pollfd request { fd, POLLIN, 0 };
+    int ready;
+    do
+        ready = poll(&request, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    // An error or a hang-up is no wait: the read returns at once and says so.
+    return ready == 0;
 }

@@ -1,7 +1,6 @@
 #include "unit_words.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -35,12 +34,16 @@ constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centime
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// ASCII only: the locale's tolower maps 'I' to the dotless 'ı' in Turkish locales, where "IN"
+// would then be no unit word at all.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
 {
     if (text.size() < ending.size())
         return false;
     return std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        [](char a, char b) { return a == asciiLower(b); });
 }
 
 std::string_view withoutTrailingBlanks(std::string_view line)

@@ -24,8 +24,9 @@ struct DecimalDigits
 DecimalDigits roundTo18Digits(Extended magnitude);
 
 // The same through the library's correctly rounded conversion alone, for any positive finite
-// value: the C library's on the native backend, MPFR's on the MPFR backend. Slower; the reference
-// the integer arithmetic is tested against.
+// value: std::to_chars's on the native backend (never printf, whose decimal point is the
+// locale's), MPFR's on the MPFR backend. Slower; the reference the integer arithmetic is tested
+// against.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
 
 // A positive normal value as significand x 2^(exponent - 63), the significand's top bit set, read

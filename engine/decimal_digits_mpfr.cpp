@@ -23,6 +23,7 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
     constexpr int Digits = 18;
     char text[Digits + 2];
     mpfr_exp_t exponent = 0;
+    const Extended::X87Range range;
     mpfr_get_str(text, &exponent, 10, Digits, magnitude.mpfrValue(), MPFR_RNDN);
     std::uint64_t digits = 0;
     for (int i = 0; i < Digits; ++i)

@@ -1,8 +1,10 @@
 #include "decimal_digits.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -24,13 +26,29 @@ BinaryParts binaryParts(Extended magnitude)
 
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
 {
-    // "d.ddddddddddddddddde+x": the C library rounds to nearest, ties to even, exactly.
+    // "d.ddddddddddddddddde-x": to_chars rounds to nearest, ties to even, exactly, and unlike
+    // printf it writes the same characters under every locale.
     char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude.longDouble());
-    std::uint64_t digits = static_cast<std::uint64_t>(text[0] - '0');
-    for (int i = 2; i < 19; ++i)
-        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    const int exponent = static_cast<int>(std::strtol(text + 20, nullptr, 10));
+    const std::to_chars_result written = std::to_chars(
+        text, text + sizeof text, magnitude.longDouble(), std::chars_format::scientific, 17);
+    const std::string_view shape(text, static_cast<std::size_t>(written.ptr - text));
+    if (written.ec != std::errc() || shape.size() < 21 || shape[1] != '.' || shape[19] != 'e')
+        throw std::logic_error("unexpected decimal digits: " + std::string(shape));
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < 19; ++i) {
+        if (i == 1)
+            continue;
+        if (shape[i] < '0' || shape[i] > '9')
+            throw std::logic_error("unexpected decimal digits: " + std::string(shape));
+        digits = digits * 10 + static_cast<std::uint64_t>(shape[i] - '0');
+    }
+    // from_chars takes no plus sign.
+    const std::size_t exponentStart = shape[20] == '+' ? 21 : 20;
+    int exponent = 0;
+    const std::from_chars_result read =
+        std::from_chars(shape.data() + exponentStart, shape.data() + shape.size(), exponent);
+    if (read.ec != std::errc() || read.ptr != shape.data() + shape.size())
+        throw std::logic_error("unexpected decimal exponent: " + std::string(shape));
     return { digits, exponent + 1 };
 }
 

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -65,7 +66,10 @@ namespace {
             out = appendDigits(out, digits + 1, count - 1);
         }
         *out++ = 'E';
-        return std::to_chars(out, out + 8, exponent - 1).ptr;
+        const std::to_chars_result written = std::to_chars(out, out + 8, exponent - 1);
+        if (written.ec != std::errc())
+            throw std::logic_error("exponent beyond the exact text's room");
+        return written.ptr;
     }
 
 } // namespace
@@ -79,7 +83,10 @@ std::string ExactText(Extended x, char separator)
 
     const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
     char digits[ExactDigits] = {};
-    std::to_chars(digits, digits + ExactDigits, rounded.digits);
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + ExactDigits, rounded.digits);
+    if (written.ec != std::errc() || written.ptr != digits + ExactDigits)
+        throw std::logic_error("digits of the exact text not 15 long");
     int count = ExactDigits;
     while (digits[count - 1] == '0')
         --count;

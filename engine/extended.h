@@ -10,6 +10,11 @@
 // each backend. Beyond it, longDouble() (native) and mpfrValue() (MPFR) serve that backend's own
 // files only.
 //
+// The engine assumes the default floating-point environment, which our programs never change:
+// rounding to nearest, and on x87 the precision control at 64 bits (the native backend computes
+// in it; a caller that sets another rounding mode or precision gets other results). The MPFR
+// backend reads none of it, and leaves MPFR's per-thread exponent range as it found it.
+//
 // The engine's code lies in an inline namespace named after the backend (engine::native,
 // engine::mpfr), opened and closed by the two macros below, so that both backends can be linked
 // into one program (the comparisons of one against the other) without a clash, and a program built

@@ -7,6 +7,7 @@ Extended Extended::nearestQuotient(std::int64_t n, std::int64_t d)
 {
     // Both integers are exact in 64 bits: one rounding, that of the division.
     Extended numerator;
+    const X87Range range;
     mpfr_set_sj(numerator.value, n, MPFR_RNDN);
     Extended denominator;
     mpfr_set_sj(denominator.value, d, MPFR_RNDN);
@@ -16,6 +17,7 @@ Extended Extended::nearestQuotient(std::int64_t n, std::int64_t d)
 std::optional<Extended> Extended::nearest(const char *text)
 {
     Extended r;
+    const X87Range range;
     char *end = nullptr;
     // Base 0 reads decimals and, after "0x", hexadecimals; nearest for any number of digits.
     const int ternary = mpfr_strtofr(r.value, text, &end, 0, MPFR_RNDN);

@@ -24,21 +24,20 @@ public:
     Extended(double d) noexcept
     {
         init();
+        const X87Range range;
         mpfr_set_d(value, d, MPFR_RNDN);
     }
     Extended(std::int32_t i) noexcept
     {
         init();
+        const X87Range range;
         mpfr_set_si(value, i, MPFR_RNDN);
     }
     // Copies are made everywhere (every Extended passed by value), and mpfr_set's general case
     // costs more than the arithmetic: the same precision needs only the limbs, the kind, the sign
-    // and the exponent copied, with the significand kept in this object's own limbs.
-    Extended(const Extended &other) noexcept
-    {
-        useX87Range();
-        copyFrom(other);
-    }
+    // and the exponent copied, with the significand kept in this object's own limbs. Nothing is
+    // rounded, so the exponent range plays no part.
+    Extended(const Extended &other) noexcept { copyFrom(other); }
     Extended &operator=(const Extended &other) noexcept
     {
         copyFrom(other);
@@ -65,24 +64,28 @@ public:
     friend Extended operator+(const Extended &a, const Extended &b)
     {
         Extended r;
+        const X87Range range;
         r.subnormalize(mpfr_add(r.value, a.value, b.value, MPFR_RNDN));
         return r;
     }
     friend Extended operator-(const Extended &a, const Extended &b)
     {
         Extended r;
+        const X87Range range;
         r.subnormalize(mpfr_sub(r.value, a.value, b.value, MPFR_RNDN));
         return r;
     }
     friend Extended operator*(const Extended &a, const Extended &b)
     {
         Extended r;
+        const X87Range range;
         r.subnormalize(mpfr_mul(r.value, a.value, b.value, MPFR_RNDN));
         return r;
     }
     friend Extended operator/(const Extended &a, const Extended &b)
     {
         Extended r;
+        const X87Range range;
         r.subnormalize(mpfr_div(r.value, a.value, b.value, MPFR_RNDN));
         return r;
     }
@@ -100,6 +103,7 @@ public:
     friend Extended operator*(const Extended &a, Integer i)
     {
         Extended r;
+        const X87Range range;
         r.subnormalize(mpfr_mul_si(r.value, a.value, i, MPFR_RNDN));
         return r;
     }
@@ -162,21 +166,36 @@ private:
     static constexpr mpfr_exp_t MaxExponent = 16384;
     static constexpr mpfr_exp_t MinExponent = -16444;
 
-    // MPFR keeps the exponent range per thread. Every Extended is made through init(), so no
-    // operation can run before its thread's range is set.
-    static void useX87Range() noexcept
+public:
+    // MPFR keeps one exponent range per thread, which other code on the thread may set to its own
+    // liking: every operation that rounds sets the x87 range for itself while it runs and gives
+    // back the range it found, so neither side's results depend on the other's.
+    class X87Range
     {
-        thread_local const bool set = [] {
-            mpfr_set_emin(MinExponent);
+    public:
+        X87Range() noexcept
+            : emin(mpfr_get_emin())
+            , emax(mpfr_get_emax())
+        {
             mpfr_set_emax(MaxExponent);
-            return true;
-        }();
-        static_cast<void>(set);
-    }
+            mpfr_set_emin(MinExponent);
+        }
+        ~X87Range()
+        {
+            mpfr_set_emin(emin);
+            mpfr_set_emax(emax);
+        }
+        X87Range(const X87Range &) = delete;
+        X87Range &operator=(const X87Range &) = delete;
 
+    private:
+        mpfr_exp_t emin;
+        mpfr_exp_t emax;
+    };
+
+private:
     void init() noexcept
     {
-        useX87Range();
         mpfr_custom_init(limbs, Precision);
         mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, Precision, limbs);
     }

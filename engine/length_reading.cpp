@@ -18,8 +18,9 @@ namespace {
     constexpr unsigned char ThreeQuarters = 190;
 
     // Exponents are only compared with this limit and handed on, so larger ones are held at it: the
-    // value they give is zero (or out of range) long before.
-    constexpr long ExponentCap = 1'000'000'000;
+    // value they give is zero (or out of range) long before. 64 bits on every CPU: ten times the
+    // cap plus a digit would overflow a 32-bit long (armhf), where "1e3000000000" once read as 0.
+    constexpr std::int64_t ExponentCap = 1'000'000'000;
 
     bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -98,7 +99,7 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator)
     if (whole.empty() && fraction.empty() && !hasSeparator)
         return std::nullopt;
 
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         const bool negativeExponent = i < text.size() && text[i] == '-';
@@ -132,8 +133,8 @@ std::optional<Extended> ReadDecimal(std::string_view text, char separator)
     if (normal.size() == start)
         normal += '0';
     normal += 'e';
-    normal +=
-        std::to_string(static_cast<long long>(exponent) - static_cast<long long>(fraction.size()));
+    // A fraction longer than 2^62 digits cannot be held in memory.
+    normal += std::to_string(exponent - static_cast<std::int64_t>(fraction.size()));
 
     const std::optional<Extended> value = Extended::nearest(normal.c_str());
     if (!value || isinf(*value))

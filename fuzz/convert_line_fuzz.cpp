@@ -65,10 +65,16 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
-// The lines as a plain split of the whole input gives them.
+// The lines as a plain split of the whole input gives them, after a byte-order mark.
 std::vector<std::string_view> plainLines(std::string_view input)
 {
     std::vector<std::string_view> lines;
+    if (input.substr(0, 3) == "\xEF\xBB\xBF") {
+        input.remove_prefix(3);
+        // The mark alone is still a line, an empty one.
+        if (input.empty())
+            lines.push_back(input);
+    }
     while (!input.empty()) {
         const std::size_t end = std::min(input.find('\n'), input.size());
         std::string_view line = input.substr(0, end);

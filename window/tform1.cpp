@@ -1,18 +1,19 @@
 #include "tform1.h"
 
 #include "accessible_rows.h"
-#include "decimal_separator.h"
 #include "error_display.h"
 #include "ui_tform1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <engine/decimal_separator.h>
+#include <platform/locale_decimal_point.h>
 
 #include <algorithm>
 
@@ -273,5 +274,10 @@ void TForm1::placeOnScreen()
         area.y() + std::max(0, (area.height() - frame.height()) / 2));
 }
 
-// QLocale() is the system's locale unless the program sets another, which it does not.
-void TForm1::readDecimalSeparator() { converter.decimalSeparator = decimalSeparatorOf(QLocale()); }
+// The C library's locale, as pellowind-convert reads it, not Qt's own tables: the two disagree in
+// some locales, and both programs must read "2,5" alike. QApplication has set it from the
+// environment.
+void TForm1::readDecimalSeparator()
+{
+    converter.decimalSeparator = engine::decimalSeparatorFor(localeDecimalPoint());
+}

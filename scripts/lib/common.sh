@@ -7,8 +7,8 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # their CMake functions) and Qt's own translations, GoogleTest, Google Benchmark, Xlib for the
 # start-up timer of scripts/startup-bench, MPFR for the portable backend of the extended type.
 # Tests: the fonts Qt falls back to, and Xvfb for the tests that need a real X server, with
-# xdotool and x11-utils to drive and inspect the program there and xfwm4 (on a session bus) as a
-# real window manager.
+# xdotool and x11-utils to drive and inspect the program there, xclip to read what it copies, and
+# xfwm4 (on a session bus) as a real window manager.
 # The screen-reader test: the accessibility bus and pyatspi to read the program through it.
 # The Wayland tests: Qt's Wayland plugin, mutter as the compositor, ImageMagick for its screen.
 # Packaging: dpkg-shlibdeps for the package's dependencies, the validators of the desktop entry
@@ -22,7 +22,7 @@ PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
     fonts-dejavu-core xvfb xauth
-    xdotool x11-utils xfwm4 dbus-daemon
+    xdotool x11-utils xclip xfwm4 dbus-daemon
     libx11-dev
     at-spi2-core python3-pyatspi
     qt6-wayland mutter imagemagick

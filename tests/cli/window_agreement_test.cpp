@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 #include <support/window_activation.h>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 using convert_process::jsonObjects;
 using convert_process::unitTexts;
@@ -145,10 +146,11 @@ void WindowAgreementTest::sameTextsAsTheWindow()
     const QList<QJsonObject> objects = jsonObjects(result.out);
     QCOMPARE(objects.size(), cases.size());
 
-    const QLocale before;
-    QLocale::setDefault(separator == "," ? QLocale(QLocale::German) : QLocale::c());
+    // de_DE.UTF-8 comes from the locales the tests make (LOCPATH).
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY(std::setlocale(LC_NUMERIC, separator == "," ? "de_DE.UTF-8" : "C"));
     TForm1 form;
-    QLocale::setDefault(before);
+    std::setlocale(LC_NUMERIC, before.c_str());
     form.show();
     QVERIFY(activateAndWait(&form));
 

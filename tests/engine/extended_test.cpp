@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,5 +145,36 @@ TEST(ToDouble, RoundsOnceToNearestAndOverflowsAtHalfAUnitAboveTheLargestDouble)
     // The tie above the largest double rounds to even, which is beyond the double range.
     EXPECT_THROW(engine::toDouble(ext("0x3fffffffffffffp970")), engine::EOverflow);
 }
+
+#if defined(PELLOWIND_EXTENDED_MPFR)
+// Other MPFR code on the same thread may set an exponent range of its own: the engine's results
+// must not change, and the range must be the other code's afterwards (issue 17).
+TEST(Extended, LeavesMpfrsExponentRangeAsItFoundIt)
+{
+    const auto texts = [] {
+        const Extended tiny = ext("0x1p-16440") / 3; // a denormal, rounded
+        const Extended huge = ext("1e300") * ext("1e300") * ext("1e300");
+        return std::vector<std::string> { bitsText(tiny), bitsText(huge),
+            bitsText(huge * ext("1e4100")), engine::ExactText(tiny, '.'),
+            engine::ExactText(huge / 3, '.'), engine::ExactText(ext("2.75") / 36, '.') };
+    };
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    const std::vector<std::string> expected = texts();
+    EXPECT_NE(expected[0], "0");
+    EXPECT_NE(expected[1], "inf");
+    EXPECT_EQ(expected[2], "inf");
+    EXPECT_EQ(mpfr_get_emin(), emin);
+    EXPECT_EQ(mpfr_get_emax(), emax);
+
+    mpfr_set_emin(-100);
+    mpfr_set_emax(100);
+    EXPECT_EQ(texts(), expected);
+    EXPECT_EQ(mpfr_get_emin(), -100);
+    EXPECT_EQ(mpfr_get_emax(), 100);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+}
+#endif
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 #include <string>
 
 namespace {
@@ -190,6 +191,69 @@ TEST(ReadLength, ReadsTheEdgesOfTheDoubleRange)
     EXPECT_EQ(engine::ReadLength("-1.7976931348623157e308", '.'), -DBL_MAX);
     EXPECT_EQ(engine::ReadLength("4.9406564584124654e-324", '.'), DBL_TRUE_MIN);
     EXPECT_EQ(engine::ReadLength("1e-400", '.'), 0);
+}
+
+// Exponents at and past every 32-bit edge, 20-digit exponents, the ends of the x87 range and the
+// 32-bit hexadecimal edges: the same outcome on every CPU and backend. A 32-bit long once held the
+// exponent on armhf, where "1e3000000000" wrapped and read as 0 (issue 17).
+TEST(ReadLength, ReadsExtremeExponentsAndHexadecimalEdgesAlikeOnEveryCpu)
+{
+    struct Row
+    {
+        const char *name;
+        std::string text;
+        std::optional<double> value; // nothing: unreadable
+        const char *error = nullptr; // an arithmetic fault instead
+    };
+    constexpr auto unreadable = std::nullopt;
+    const Row rows[] = {
+        { "exponent 2^31 - 1", "1e2147483647", unreadable },
+        { "exponent 2^31", "1e2147483648", unreadable },
+        { "exponent 2^32 - 1", "1e4294967295", unreadable },
+        { "exponent 2^32", "1e4294967296", unreadable },
+        { "exponent 3e9", "1e3000000000", unreadable },
+        { "exponent 3e9 after zero", "0e3000000000", unreadable },
+        { "20-digit exponent", "1e99999999999999999999", unreadable },
+        { "exponent -2^31", "1e-2147483648", 0.0 },
+        { "exponent -2^31 - 1", "1e-2147483649", 0.0 },
+        { "exponent -2^32", "1e-4294967296", 0.0 },
+        { "exponent -3e9", "1e-3000000000", 0.0 },
+        { "20-digit negative exponent", "1e-99999999999999999999", 0.0 },
+        { "exponent 2^32 + 1 written with leading zeros", "1e000000000004294967297", unreadable },
+        { "small exponent written with 20 leading zeros", "25e-000000000000000000001", 2.5 },
+        { "exponent -2^32 after fraction digits", "0." + std::string(300, '9') + "e-4294967296",
+            0.0 },
+        { "below the smallest extended denormal", "1e-4951", 0.0 },
+        { "rounds to the smallest extended denormal, zero as double", "2e-4951", 0.0 },
+        { "largest extended below 5000", "1e4931", std::nullopt, "Floating point overflow" },
+        { "last exponent read", "1e4999", unreadable },
+        { "first exponent refused", "0e5000", unreadable },
+        { "largest 32-bit hexadecimal", "$7FFFFFFF/1", 2147483647.0 },
+        { "hexadecimal sign bit", "$80000000/1", -2147483648.0 },
+        { "all 32 bits", "$FFFFFFFF/1", -1.0 },
+        { "hexadecimal past 32 bits", "$100000000/1", unreadable },
+        { "hexadecimal 2^32 with leading zeros", "$0000100000000/1", unreadable },
+        { "hexadecimal quotient past the 32-bit range", "$80000000/$FFFFFFFF", 2147483648.0 },
+        { "hexadecimal whole part and fraction", "$7FFFFFFF $1/$2", 2147483647.5 },
+        { "hexadecimal whole part with all bits", "$FFFFFFFF 1/2", -0.5 },
+        { "hexadecimal denominator zero", "$7FFFFFFF/$0", std::nullopt,
+            "Floating point division by zero" },
+        { "decimal past 32 bits in a fraction", "4294967296/1", unreadable },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            const double value = engine::ReadLength(row.text, '.');
+            EXPECT_EQ(std::optional<double>(value), row.value);
+            EXPECT_EQ(row.error, nullptr);
+        } catch (const engine::EConvertError &) {
+            EXPECT_EQ(row.value, std::nullopt);
+            EXPECT_EQ(row.error, nullptr);
+        } catch (const engine::Exception &error) {
+            ASSERT_NE(row.error, nullptr) << error.message();
+            EXPECT_EQ(error.message(), row.error);
+        }
+    }
 }
 
 TEST(ReadDecimal, GivesTheNearestExtendedValueForAnyNumberOfDigits)

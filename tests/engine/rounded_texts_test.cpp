@@ -19,6 +19,8 @@ struct Row
     const char *expected;
 };
 
+// The text routines are passed by address: on 32-bit Arm a function's address carries the Thumb
+// bit, and UBSan takes a reference bound to the function itself for a misaligned one.
 template <std::size_t N>
 void expectTexts(const std::function<std::string(Extended)> &text, const Row (&rows)[N])
 {
@@ -58,7 +60,7 @@ TEST(RoundUpTenths, RoundsUpToTheNextTenth)
         { "largest whole number and a tenth", ext("2147483647.05"), "2147483647.1" },
         { "magnitude of zero less the tolerance", (0 - ext("1e-15")) * 100, "0" },
     };
-    expectTexts(tenths, rows);
+    expectTexts(&tenths, rows);
 }
 
 TEST(RoundUpTenths, WritesTheGivenSeparator)
@@ -85,7 +87,7 @@ TEST(QuartersText, RoundsUpToTheNextQuarter)
         { "beyond the tolerance above three quarters", ext("0.75") + ext("1.1e-15"), "1 " },
         { "largest whole number and a half", ext("2147483647.5"), "2147483647 1/2" },
     };
-    expectTexts(engine::QuartersText, rows);
+    expectTexts(&engine::QuartersText, rows);
 }
 
 TEST(EighthsText, RoundsUpToTheNextEighth)
@@ -103,7 +105,7 @@ TEST(EighthsText, RoundsUpToTheNextEighth)
         { "beyond the tolerance above seven eighths", ext("0.875") + ext("1.1e-15"), "1 " },
         { "zero", ext("0.0"), "" },
     };
-    expectTexts(engine::EighthsText, rows);
+    expectTexts(&engine::EighthsText, rows);
 }
 
 TEST(RoundedTexts, RaiseTheIntegerRangeErrors)
@@ -118,14 +120,14 @@ TEST(RoundedTexts, RaiseTheIntegerRangeErrors)
     const char *invalid = "Invalid floating point operation";
     const char *overflow = "Integer overflow";
     const ErrorRow rows[] = {
-        { "tenths beyond the 32-bit range", tenths, ext("2147483648.0"), invalid },
-        { "tenths below the 32-bit range", tenths, -ext("2147483649.0"), invalid },
-        { "centimetres of 30000000 metres", tenths, ext("30000000.0") * 100, invalid },
-        { "tenths carry past 2147483647", tenths, ext("2147483647.95"), overflow },
-        { "quarters beyond the 32-bit range", engine::QuartersText, ext("2147483648.0"), invalid },
-        { "quarters carry past 2147483647", engine::QuartersText, ext("2147483647.9"), overflow },
-        { "eighths beyond the 32-bit range", engine::EighthsText, ext("1e10"), invalid },
-        { "eighths carry past 2147483647", engine::EighthsText, ext("2147483647.9"), overflow },
+        { "tenths beyond the 32-bit range", &tenths, ext("2147483648.0"), invalid },
+        { "tenths below the 32-bit range", &tenths, -ext("2147483649.0"), invalid },
+        { "centimetres of 30000000 metres", &tenths, ext("30000000.0") * 100, invalid },
+        { "tenths carry past 2147483647", &tenths, ext("2147483647.95"), overflow },
+        { "quarters beyond the 32-bit range", &engine::QuartersText, ext("2147483648.0"), invalid },
+        { "quarters carry past 2147483647", &engine::QuartersText, ext("2147483647.9"), overflow },
+        { "eighths beyond the 32-bit range", &engine::EighthsText, ext("1e10"), invalid },
+        { "eighths carry past 2147483647", &engine::EighthsText, ext("2147483647.9"), overflow },
     };
     for (const ErrorRow &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,7 +1,5 @@
 #include <window/ansi_text.h>
-#include <window/decimal_separator.h>
 
-#include <QLocale>
 #include <QTest>
 
 class TextBoundaryTest : public QObject
@@ -13,8 +11,6 @@ private slots:
     void toAnsi();
     void everyByteSurvivesTheRoundTrip();
     void fromAnsiReadsTheHighRange();
-    void decimalSeparator_data();
-    void decimalSeparator();
 };
 
 void TextBoundaryTest::toAnsi_data()
@@ -58,27 +54,6 @@ void TextBoundaryTest::everyByteSurvivesTheRoundTrip()
 void TextBoundaryTest::fromAnsiReadsTheHighRange()
 {
     QCOMPARE(fromAnsi("\x80\x81\x9F\xBD"), u"€\u0081Ÿ½"_qs);
-}
-
-void TextBoundaryTest::decimalSeparator_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("localePoint");
-    QTest::addColumn<char>("separator");
-
-    QTest::newRow("C") << u"C"_qs << u"."_qs << '.';
-    QTest::newRow("German comma") << u"de_DE"_qs << u","_qs << ',';
-    QTest::newRow("Arabic separator outside the code page falls back to a point")
-        << u"ar_EG"_qs << u"\u066B"_qs << '.';
-}
-
-void TextBoundaryTest::decimalSeparator()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, localePoint);
-    QFETCH(char, separator);
-    QCOMPARE(QLocale(locale).decimalPoint(), localePoint);
-    QCOMPARE(decimalSeparatorOf(QLocale(locale)), separator);
 }
 
 QTEST_APPLESS_MAIN(TextBoundaryTest)

@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <support/window_activation.h>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 // The converter window driven by real key and mouse events: which box a calculation reads, where
 // focus and caret end, and how errors are shown.
@@ -419,11 +421,12 @@ void TForm1EventsTest::divisionByZeroLeavesTheFocusWhereItWas()
 
 void TForm1EventsTest::decimalSeparatorFollowsALocaleChange()
 {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // de_DE.UTF-8 comes from the locales the tests make (LOCPATH).
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
     QEvent localeChange(QEvent::LocaleChange);
     QApplication::sendEvent(form.get(), &localeChange);
-    QLocale::setDefault(before);
+    std::setlocale(LC_NUMERIC, before.c_str());
 
     QLineEdit *yards = box("FromYards");
     QTest::keyClicks(yards, "1,5");

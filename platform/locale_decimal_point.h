@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+// The first character of the C library's decimal point for the process's LC_NUMERIC locale, as a
+// code point, decoded in that locale's own encoding; nothing when it is empty or cannot be decoded.
+// Both programs take the separator from here (through engine::decimalSeparatorFor), so they agree
+// under every locale: the C library's is the setting the user's system is configured with.
+//   de_DE.UTF-8 -> U+002C,  en_ZA.UTF-8 -> U+002E,  ps_AF.UTF-8 -> U+066B,  C -> U+002E
+std::optional<char32_t> localeDecimalPoint();
