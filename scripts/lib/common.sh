@@ -66,10 +66,12 @@ build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# Sanitized runs stop at the first report of any kind, leaks included, and fail.
+# Sanitized runs stop at the first report of any kind, leaks included (but for the few in other
+# libraries that tests/lsan_suppressions.txt names, each with its reason), and fail.
 sanitizer_environment() {
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$PROJECT_ROOT/tests/lsan_suppressions.txt:print_suppressions=0
 }
 
 FUZZ_BUILD="$PROJECT_ROOT/build-fuzz"
