@@ -14,6 +14,7 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
 {
+    const Extended::Calculation calculation;
     if (unit == Unit::Yards || unit == Unit::Inches) {
         // Multiply by the constant nearest 1/36: dividing by 36 rounds differently.
         yards = unit == Unit::Inches ? v * YardsPerInch : Extended(v);
@@ -26,6 +27,7 @@ void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
 
 EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator)
 {
+    const Extended::Calculation calculation;
     const Extended metresMagnitude = fabs(metres);
     const bool metresNegative = metres < 0;
     const Extended inches = yards * InchesPerYard;

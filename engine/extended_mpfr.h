@@ -169,19 +169,25 @@ private:
 public:
     // MPFR keeps one exponent range per thread, which other code on the thread may set to its own
     // liking: every operation that rounds sets the x87 range for itself while it runs and gives
-    // back the range it found, so neither side's results depend on the other's.
+    // back the range it found, so neither side's results depend on the other's. Held around a run
+    // of operations (Calculation), the outermost holder alone sets and gives back the range and
+    // the operations inside pay one counter instead of four of MPFR's thread-local calls.
     class X87Range
     {
     public:
         X87Range() noexcept
-            : emin(mpfr_get_emin())
-            , emax(mpfr_get_emax())
         {
+            if (depth++ > 0)
+                return;
+            emin = mpfr_get_emin();
+            emax = mpfr_get_emax();
             mpfr_set_emax(MaxExponent);
             mpfr_set_emin(MinExponent);
         }
         ~X87Range()
         {
+            if (--depth > 0)
+                return;
             mpfr_set_emin(emin);
             mpfr_set_emax(emax);
         }
@@ -189,9 +195,14 @@ public:
         X87Range &operator=(const X87Range &) = delete;
 
     private:
-        mpfr_exp_t emin;
-        mpfr_exp_t emax;
+        static inline thread_local int depth = 0;
+        mpfr_exp_t emin = 0;
+        mpfr_exp_t emax = 0;
     };
+
+    // Held for a run of operations that calls out to no other code (so nothing else can run on
+    // the thread meanwhile and see the x87 range).
+    using Calculation = X87Range;
 
 private:
     void init() noexcept

@@ -20,6 +20,12 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 class Extended
 {
 public:
+    // The processor's arithmetic has no setting to hold around a run of operations.
+    struct Calculation
+    {
+        Calculation() noexcept { }
+    };
+
     constexpr Extended() = default;
     constexpr Extended(double d)
         : value(d)

@@ -216,6 +216,7 @@ double ParseMixedNumber(std::string_view text)
 
 double ReadLength(std::string_view text, char separator)
 {
+    const Extended::Calculation calculation;
     const std::string_view t = Trimmed(text);
     if (t.empty())
         return 0.0;
