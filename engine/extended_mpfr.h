@@ -4,12 +4,11 @@
 // each result rounded once to nearest and then, below the normal range, to the denormal it would
 // be there (mpfr_subnormalize). The significand lives inside the object: no calculation allocates.
 
-#include <algorithm>
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 
 #include <mpfr.h>
@@ -21,12 +20,9 @@ class Extended
 {
 public:
     Extended() noexcept { init(); }
-    Extended(double d) noexcept
-    {
-        init();
-        const X87Range range;
-        mpfr_set_d(value, d, MPFR_RNDN);
-    }
+    // Every double lies within the x87 format exactly: its sign, exponent and significand are
+    // set as they are, where mpfr_set_d's general case would cost more than the arithmetic.
+    Extended(double d) noexcept { setDouble(d); }
     Extended(std::int32_t i) noexcept
     {
         init();
@@ -128,7 +124,7 @@ public:
     }
     friend std::partial_ordering operator<=>(const Extended &a, const Extended &b)
     {
-        if (mpfr_unordered_p(a.value, b.value))
+        if (mpfr_nan_p(a.value) || mpfr_nan_p(b.value))
             return std::partial_ordering::unordered;
         return ordering(mpfr_cmp(a.value, b.value));
     }
@@ -211,9 +207,45 @@ private:
         mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, Precision, limbs);
     }
 
+    void setDouble(double d) noexcept
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        const int sign = (bits >> 63) != 0 ? -1 : 1;
+        const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+        std::uint64_t significand = bits & ((std::uint64_t { 1 } << 52) - 1);
+        if (biased == 0x7ff) {
+            setSpecial(significand != 0 ? MPFR_NAN_KIND : sign * MPFR_INF_KIND);
+            return;
+        }
+        if (biased == 0 && significand == 0) {
+            setSpecial(sign * MPFR_ZERO_KIND);
+            return;
+        }
+        // d = significand x 2^exponent, the hidden bit included for a normal double.
+        mpfr_exp_t exponent = -1074;
+        if (biased != 0) {
+            significand |= std::uint64_t { 1 } << 52;
+            exponent = biased - 1075;
+        }
+        // MPFR's significand lies in [1/2, 1): its top bit is the highest bit of the limbs.
+        const int shift = std::countl_zero(significand);
+        setTopBits(significand << shift);
+        mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision,
+            limbs);
+    }
+
+    void setSpecial(mpfr_int kind) noexcept
+    {
+        for (mp_limb_t &limb : limbs)
+            limb = 0;
+        mpfr_custom_init_set(value, kind, 0, Precision, limbs);
+    }
+
     void copyFrom(const Extended &other) noexcept
     {
-        std::copy(std::begin(other.limbs), std::end(other.limbs), limbs);
+        // Limb by limb: std::copy of an array this small still calls memmove.
+        for (std::size_t i = 0; i < Limbs; ++i)
+            limbs[i] = other.limbs[i];
         mpfr_custom_init_set(value, mpfr_custom_get_kind(other.value),
             mpfr_custom_get_exp(other.value), Precision, limbs);
     }
@@ -226,8 +258,15 @@ private:
     }
 
     // Rounds a result that lies below the normal range again, to the precision a denormal has
-    // there; `ternary` (how the first rounding went) keeps that from rounding twice.
-    void subnormalize(int ternary) noexcept { mpfr_subnormalize(value, ternary, MPFR_RNDN); }
+    // there; `ternary` (how the first rounding went) keeps that from rounding twice. A result with
+    // all 64 bits inside the range (nearly every one) is left as it is without the call, by the
+    // same test MPFR makes first, against the x87 range that every rounding operation holds.
+    void subnormalize(int ternary) noexcept
+    {
+        if (!mpfr_regular_p(value) || mpfr_get_exp(value) >= MinExponent + Precision - 1)
+            return;
+        mpfr_subnormalize(value, ternary, MPFR_RNDN);
+    }
 
     // Zero, infinity and NaN are whole already; a regular value is 0.b1...b64 x 2^exponent, so
     // its last 64 - exponent bits lie after the point.
@@ -262,6 +301,12 @@ private:
         for (std::size_t i = Limbs; i-- > 0;)
             bits = bits << (GMP_NUMB_BITS - 1) << 1 | limbs[i];
         return bits;
+    }
+
+    void setTopBits(std::uint64_t bits) noexcept
+    {
+        for (std::size_t i = 0; i < Limbs; ++i)
+            limbs[i] = static_cast<mp_limb_t>(bits >> (i * GMP_NUMB_BITS));
     }
 
     static constexpr std::size_t Limbs = (Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;

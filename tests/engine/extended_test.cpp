@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -144,6 +145,34 @@ TEST(ToDouble, RoundsOnceToNearestAndOverflowsAtHalfAUnitAboveTheLargestDouble)
     }
     // The tie above the largest double rounds to even, which is beyond the double range.
     EXPECT_THROW(engine::toDouble(ext("0x3fffffffffffffp970")), engine::EOverflow);
+}
+
+// A double converts exactly, whatever its kind: the MPFR backend sets it from its bits.
+TEST(Extended, HoldsEveryDoubleExactly)
+{
+    const struct
+    {
+        double value;
+        const char *expected;
+    } rows[] = {
+        { 0.9144, "0x1.d42c3c9eecbfbp-1" },
+        { -2.54, "-0x1.451eb851eb852p1" },
+        { DBL_MAX, "0x1.fffffffffffffp1023" },
+        { DBL_MIN, "0x1p-1022" },
+        { DBL_TRUE_MIN, "0x1p-1074" },
+        { -0x0.8000000000001p-1022, "-0x0.8000000000001p-1022" },
+        { 0x1p-1023 + 0x1p-1074, "0x1.0000000000002p-1023" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.expected);
+        const Extended x = row.value;
+        EXPECT_EQ(bitsText(x), bitsText(ext(row.expected)));
+        EXPECT_EQ(x.roundedToDouble(), row.value);
+    }
+    EXPECT_TRUE(std::signbit(Extended(-0.0).roundedToDouble()));
+    EXPECT_FALSE(std::signbit(Extended(0.0).roundedToDouble()));
+    EXPECT_EQ(bitsText(Extended(-HUGE_VAL)), "-inf");
+    EXPECT_EQ(bitsText(Extended(NAN)), "nan");
 }
 
 #if defined(PELLOWIND_EXTENDED_MPFR)
