@@ -23,12 +23,8 @@ public:
     // Every double lies within the x87 format exactly: its sign, exponent and significand are
     // set as they are, where mpfr_set_d's general case would cost more than the arithmetic.
     Extended(double d) noexcept { setDouble(d); }
-    Extended(std::int32_t i) noexcept
-    {
-        init();
-        const X87Range range;
-        mpfr_set_si(value, i, MPFR_RNDN);
-    }
+    // Exact in a double, and so set the same way.
+    Extended(std::int32_t i) noexcept { setDouble(i); }
     // Copies are made everywhere (every Extended passed by value), and mpfr_set's general case
     // costs more than the arithmetic: the same precision needs only the limbs, the kind, the sign
     // and the exponent copied, with the significand kept in this object's own limbs. Nothing is
@@ -43,7 +39,22 @@ public:
     static Extended nearestQuotient(std::int64_t n, std::int64_t d);
     static std::optional<Extended> nearest(const char *text);
 
-    double roundedToDouble() const { return mpfr_get_d(value, MPFR_RNDN); }
+    double roundedToDouble() const
+    {
+        // A value that is a normal double already (one read or stored from a double, nearly
+        // always) needs no rounding: its bits are put together as they stand.
+        if (mpfr_regular_p(value)) {
+            const std::uint64_t bits = topBits();
+            const mpfr_exp_t exponent = mpfr_get_exp(value);
+            if ((bits & 0x7ff) == 0 && exponent >= -1021 && exponent <= 1024) {
+                const std::uint64_t sign = mpfr_signbit(value) ? std::uint64_t { 1 } << 63 : 0;
+                const auto biased = static_cast<std::uint64_t>(exponent + 1022);
+                return std::bit_cast<double>(
+                    sign | biased << 52 | (bits >> 11 & ((std::uint64_t { 1 } << 52) - 1)));
+            }
+        }
+        return mpfr_get_d(value, MPFR_RNDN);
+    }
     // Read from the exponent and the significand: mpfr_get_si's general case costs more than the
     // calculation around it. The value is whole, so it has at most 32 bits before the point.
     std::int32_t toInt32() const
@@ -106,27 +117,18 @@ public:
     template <std::same_as<std::int32_t> Integer>
     friend bool operator==(const Extended &a, Integer i)
     {
-        return !mpfr_nan_p(a.value)
-            && (i == 0 ? mpfr_zero_p(a.value) : mpfr_cmp_si(a.value, i) == 0);
+        return compare(a, Extended(i)) == 0;
     }
     template <std::same_as<std::int32_t> Integer>
     friend std::partial_ordering operator<=>(const Extended &a, Integer i)
     {
-        if (mpfr_nan_p(a.value))
-            return std::partial_ordering::unordered;
-        // Against zero (x < 0, fraction != 0) the sign alone decides, without a call.
-        return ordering(i == 0 ? mpfr_sgn(a.value) : mpfr_cmp_si(a.value, i));
+        return compare(a, Extended(i));
     }
 
-    friend bool operator==(const Extended &a, const Extended &b)
-    {
-        return mpfr_equal_p(a.value, b.value) != 0;
-    }
+    friend bool operator==(const Extended &a, const Extended &b) { return compare(a, b) == 0; }
     friend std::partial_ordering operator<=>(const Extended &a, const Extended &b)
     {
-        if (mpfr_nan_p(a.value) || mpfr_nan_p(b.value))
-            return std::partial_ordering::unordered;
-        return ordering(mpfr_cmp(a.value, b.value));
+        return compare(a, b);
     }
 
     // The bits after the point cleared in place: exact, so nothing to round, and far cheaper than
@@ -150,11 +152,41 @@ public:
 private:
     static constexpr mpfr_prec_t Precision = 64;
 
-    static std::partial_ordering ordering(int comparison)
+    // Compared by their parts, as MPFR does, without its call: the sign, then the magnitude by
+    // infinity, exponent and significand (every value has the same precision). Zeros of either
+    // sign are equal; a NaN is unordered with everything.
+    static std::partial_ordering compare(const Extended &a, const Extended &b) noexcept
     {
-        return comparison < 0 ? std::partial_ordering::less
-            : comparison > 0  ? std::partial_ordering::greater
-                              : std::partial_ordering::equivalent;
+        if (mpfr_nan_p(a.value) || mpfr_nan_p(b.value))
+            return std::partial_ordering::unordered;
+        const int signA = a.signum();
+        const int signB = b.signum();
+        if (signA != signB)
+            return signA <=> signB;
+        if (signA == 0)
+            return std::partial_ordering::equivalent;
+        const std::strong_ordering magnitude = compareMagnitudes(a, b);
+        return signA > 0 ? magnitude : 0 <=> magnitude;
+    }
+
+    // Of two non-zero, non-NaN values.
+    static std::strong_ordering compareMagnitudes(const Extended &a, const Extended &b) noexcept
+    {
+        const bool infiniteA = mpfr_inf_p(a.value) != 0;
+        const bool infiniteB = mpfr_inf_p(b.value) != 0;
+        if (infiniteA || infiniteB)
+            return infiniteA <=> infiniteB;
+        if (const auto byExponent = mpfr_get_exp(a.value) <=> mpfr_get_exp(b.value); byExponent != 0)
+            return byExponent;
+        return a.topBits() <=> b.topBits();
+    }
+
+    // -1, 0 or 1; not for a NaN.
+    int signum() const noexcept
+    {
+        if (mpfr_zero_p(value))
+            return 0;
+        return mpfr_signbit(value) ? -1 : 1;
     }
 
     // The x87 format's range in MPFR's terms (significands in [1/2, 1)): the largest finite

@@ -147,6 +147,47 @@ TEST(ToDouble, RoundsOnceToNearestAndOverflowsAtHalfAUnitAboveTheLargestDouble)
     EXPECT_THROW(engine::toDouble(ext("0x3fffffffffffffp970")), engine::EOverflow);
 }
 
+// The order of every kind of value, and against 32-bit integers: the MPFR backend compares the
+// parts itself.
+TEST(Extended, OrdersEveryKindOfValue)
+{
+    using std::partial_ordering;
+    const struct
+    {
+        const char *a;
+        const char *b;
+        partial_ordering expected;
+    } rows[] = {
+        { "0", "-0", partial_ordering::equivalent },
+        { "-0", "0x1p-16445", partial_ordering::less },
+        { "-0x1p-16445", "-0", partial_ordering::less },
+        { "1.5", "1.25", partial_ordering::greater },
+        { "-1.5", "-1.25", partial_ordering::less },
+        { "0x1.0000000000000002p0", "1", partial_ordering::greater },
+        { "-2", "-0x1.fffffffffffffffep0", partial_ordering::less },
+        { "0x1p-16445", "0x1p-16444", partial_ordering::less },
+        { "inf", "0xffffffffffffffffp16320", partial_ordering::greater },
+        { "-inf", "-0xffffffffffffffffp16320", partial_ordering::less },
+        { "-inf", "inf", partial_ordering::less },
+        { "inf", "inf", partial_ordering::equivalent },
+        { "nan", "nan", partial_ordering::unordered },
+        { "nan", "0", partial_ordering::unordered },
+        { "1", "nan", partial_ordering::unordered },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " <=> " + row.b);
+        EXPECT_EQ(ext(row.a) <=> ext(row.b), row.expected);
+        EXPECT_EQ(ext(row.a) == ext(row.b), row.expected == 0);
+    }
+    EXPECT_EQ(ext("-0") <=> 0, partial_ordering::equivalent);
+    EXPECT_EQ(ext("2147483647.5") <=> std::int32_t { 2147483647 }, partial_ordering::greater);
+    EXPECT_EQ(ext("-2147483648") <=> std::int32_t { -2147483647 - 1 }, partial_ordering::equivalent);
+    EXPECT_EQ(ext("-0x1p-16445") <=> 0, partial_ordering::less);
+    EXPECT_EQ(ext("nan") <=> 0, partial_ordering::unordered);
+    EXPECT_FALSE(ext("nan") == 0);
+    EXPECT_TRUE(ext("-7") == -7);
+}
+
 // A double converts exactly, whatever its kind: the MPFR backend sets it from its bits.
 TEST(Extended, HoldsEveryDoubleExactly)
 {
