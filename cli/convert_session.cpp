@@ -73,6 +73,7 @@ ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format
     : locale(locale)
     , conversion(decimalSeparator)
     , format(format)
+    , textsAreAscii((static_cast<unsigned char>(decimalSeparator) & 0x80) == 0)
 {
 }
 
@@ -96,10 +97,12 @@ bool ConvertSession::convertLine(
             appendTable(out, line, split->unit, texts, locale);
             return true;
         }
-        Utf8Texts utf8;
-        for (std::size_t i = 0; i < 4; ++i) {
-            utf8.exact[i] = locale.ansiAsUtf8(texts.exact[i], utf8Texts.exact[i]);
-            utf8.roundedUp[i] = locale.ansiAsUtf8(texts.roundedUp[i], utf8Texts.roundedUp[i]);
+        Utf8Texts utf8 { texts.exact, texts.roundedUp };
+        if (!textsAreAscii) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                utf8.exact[i] = locale.ansiAsUtf8(texts.exact[i], utf8Exact[i]);
+                utf8.roundedUp[i] = locale.ansiAsUtf8(texts.roundedUp[i], utf8RoundedUp[i]);
+            }
         }
         appendJsonConversion(out, lineNumber, locale.asUtf8(line, utf8Input), split->unit, utf8);
         return true;

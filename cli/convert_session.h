@@ -3,6 +3,7 @@
 #include "length_conversion.h"
 #include "locale_text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,11 @@ private:
     Format format;
     // Kept from line to line, so their memory is reused; they hold only texts that need converting.
     std::string ansiInput;
-    ConversionTexts utf8Texts;
+    std::array<std::string, 4> utf8Exact;
+    std::array<std::string, 4> utf8RoundedUp;
+    // Whether the engine's texts are ASCII, so UTF-8 as they stand: they are, unless the decimal
+    // separator is a byte of Windows-1252's upper half.
+    bool textsAreAscii;
     std::string utf8Input;
     // Tables after the first are set apart by a blank line.
     long long tablesWritten = 0;

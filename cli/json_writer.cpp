@@ -1,6 +1,9 @@
 #include "json_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,103 @@ constexpr std::array<bool, 256> escapedBytes = [] {
     return escaped;
 }();
 
+// One JSON object written into a buffer large enough for it, with copies inline: its pieces are
+// a few bytes each, too short to be worth a call.
+class JsonLine
+{
+public:
+    explicit JsonLine(char *buffer)
+        : at(buffer)
+    {
+    }
+
+    const char *end() const { return at; }
+
+    void put(std::string_view text)
+    {
+        copyShort(at, text.data(), text.size());
+        at += text.size();
+    }
+
+    void string(std::string_view value)
+    {
+        *at++ = '"';
+        const bool plain = std::none_of(value.begin(), value.end(),
+            [](char c) { return escapedBytes[static_cast<unsigned char>(c)]; });
+        if (plain) {
+            put(value);
+        } else {
+            for (const char c : value)
+                escaped(c);
+        }
+        *at++ = '"';
+    }
+
+    void lineAndInput(long long line, std::string_view input)
+    {
+        *at++ = '{';
+        if (line > 0) {
+            put("\"line\": ");
+            at = std::to_chars(at, at + 20, line).ptr;
+            put(", ");
+        }
+        put("\"input\": ");
+        string(input);
+    }
+
+    void texts(const std::array<std::string_view, 4> &values)
+    {
+        for (const Unit unit : allUnits) {
+            put(textKeys[static_cast<std::size_t>(unit)]);
+            string(values[static_cast<std::size_t>(unit)]);
+        }
+        *at++ = '}';
+    }
+
+private:
+    void escaped(char c)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(c);
+        if (!escapedBytes[byte]) {
+            *at++ = c;
+        } else if (byte == '"' || byte == '\\') {
+            *at++ = '\\';
+            *at++ = c;
+        } else {
+            put("\\u00");
+            *at++ = hex[byte >> 4];
+            *at++ = hex[byte & 0xF];
+        }
+    }
+
+    // Copies of up to 32 bytes as two overlapping fixed-size copies, which the compiler makes
+    // inline; longer ones by memcpy.
+    static void copyShort(char *to, const char *from, std::size_t size)
+    {
+        if (size >= 16) {
+            if (size > 32) {
+                std::memcpy(to, from, size);
+                return;
+            }
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+
+    char *at;
+};
+
 } // namespace
 
 void appendJsonString(std::string &out, std::string_view value)
@@ -70,6 +170,26 @@ void appendJsonString(std::string &out, std::string_view value)
 void appendJsonConversion(
     std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
 {
+    // Nearly every object fits a small buffer, and goes into `out` in one piece: dozens of
+    // appends of a few bytes each cost more than making its texts.
+    std::size_t longest = input.size();
+    for (std::size_t i = 0; i < 4; ++i)
+        longest += texts.exact[i].size() + texts.roundedUp[i].size();
+    // Every byte escaped at worst, six for one, around 220 of keys and punctuation.
+    if (longest <= 200) {
+        char buffer[1600];
+        JsonLine json(buffer);
+        json.lineAndInput(line, input);
+        json.put(", \"unit\": ");
+        json.string(unitName(unit));
+        json.put(", \"exact\": ");
+        json.texts(texts.exact);
+        json.put(", \"rounded_up\": ");
+        json.texts(texts.roundedUp);
+        json.put("}\n");
+        out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
+        return;
+    }
     appendLineAndInput(out, line, input);
     out += ", \"unit\": ";
     appendJsonString(out, unitName(unit));

@@ -1,7 +1,5 @@
 #include "length_conversion.h"
 
-#include <utility>
-
 namespace {
 
 constexpr std::size_t index(Unit unit) { return static_cast<std::size_t>(unit); }
@@ -25,12 +23,12 @@ const ConversionTexts &LengthConversion::convert(Unit unit, std::string_view tex
     engine::Extended yards = 0;
     engine::Extended metres = 0;
     engine::StoreLength(unit, value, yards, metres);
-    engine::EachBox<std::string> shown = engine::ResultTexts(yards, metres, separator);
+    shown = engine::ResultTexts(yards, metres, separator, unit);
+    // The window keeps the typed text; here the value read stands in for it.
+    typedText = engine::ExactText(value, separator);
     for (const Unit each : allUnits) {
-        // The window keeps the typed text; here the value read stands in for it.
-        texts.exact[index(each)] =
-            each == unit ? engine::ExactText(value, separator) : std::move(shown.entry(each));
-        texts.roundedUp[index(each)] = std::move(shown.rounded(each));
+        texts.exact[index(each)] = each == unit ? typedText : shown.entry(each);
+        texts.roundedUp[index(each)] = shown.rounded(each);
     }
     return texts;
 }

@@ -5,14 +5,14 @@
 #include <engine/engine.h>
 
 #include <array>
-#include <string>
 #include <string_view>
 
-// The texts of one conversion, Windows-1252 bytes, indexed by Unit.
+// The texts of one conversion, Windows-1252 bytes, indexed by Unit: views of the conversion that
+// made them, valid until its next one.
 struct ConversionTexts
 {
-    std::array<std::string, 4> exact;
-    std::array<std::string, 4> roundedUp;
+    std::array<std::string_view, 4> exact;
+    std::array<std::string_view, 4> roundedUp;
 };
 
 // Converts lengths exactly as the window's Calculate does, through the same engine: the same
@@ -31,5 +31,7 @@ public:
 
 private:
     char separator;
+    engine::EachBox<engine::ShortText> shown;
+    engine::ShortText typedText;
     ConversionTexts texts;
 };

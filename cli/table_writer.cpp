@@ -43,7 +43,7 @@ void appendTable(std::string &out, std::string_view input, Unit unit, const Conv
     out += roundedHeading;
     endRow(out);
     for (const Unit each : allUnits) {
-        const std::string &exact = texts.exact[static_cast<std::size_t>(each)];
+        const std::string_view exact = texts.exact[static_cast<std::size_t>(each)];
         out += each == unit ? "> " : "  ";
         appendPadded(out, unitName(each), unitName(each).size(), unitWidth);
         appendPadded(out, locale.fromAnsi(exact), exact.size(), exactWidth);

@@ -6,8 +6,6 @@
 #include "rounded_texts.h"
 #include "unit_conversion.h"
 
-#include <string>
-#include <utility>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -25,7 +23,8 @@ void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
     }
 }
 
-EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator)
+EachBox<ShortText> ResultTexts(
+    Extended yards, Extended metres, char separator, std::optional<Unit> typed)
 {
     const Extended::Calculation calculation;
     const Extended metresMagnitude = fabs(metres);
@@ -33,27 +32,22 @@ EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator
     const Extended inches = yards * InchesPerYard;
     // Made metric first: of two lengths beyond the rounded-up range, the error of the metres is
     // the one raised.
-    std::string metresText = ExactText(metres, separator);
-    std::string roundedMetresText =
-        SignedText(metresNegative, RoundUpTenths(metresMagnitude, separator));
-    std::string centimetresText = ExactText(metres * CentimetresPerMetre, separator);
-    // The tolerance is taken off the metres before scaling, so it counts 100 times over.
-    std::string roundedCmText = SignedText(metresNegative,
-        RoundUpTenths((metresMagnitude - Epsilon) * CentimetresPerMetre, separator));
-    std::string yardsText = ExactText(yards, separator);
-    std::string roundedYardsText = SignedText(yards < 0, QuartersText(fabs(yards)));
-    std::string inchesText = ExactText(inches, separator);
-    std::string roundedInchesText = SignedText(inches < 0, EighthsText(fabs(inches)));
-    return {
-        .FromYards = std::move(yardsText),
-        .FromInches = std::move(inchesText),
-        .FromMetres = std::move(metresText),
-        .FromCentimetres = std::move(centimetresText),
-        .RoundedYards = std::move(roundedYardsText),
-        .RoundedInches = std::move(roundedInchesText),
-        .RoundedMetres = std::move(roundedMetresText),
-        .Roundedcm = std::move(roundedCmText),
+    // The typed box keeps what was typed: its exact text would be made only to be dropped.
+    const auto exactText = [&](Unit unit, Extended x) {
+        return unit == typed ? ShortText() : ExactText(x, separator);
     };
+    EachBox<ShortText> texts;
+    texts.FromMetres = exactText(Unit::Metres, metres);
+    texts.RoundedMetres = SignedText(metresNegative, RoundUpTenths(metresMagnitude, separator));
+    texts.FromCentimetres = exactText(Unit::Centimetres, metres * CentimetresPerMetre);
+    // The tolerance is taken off the metres before scaling, so it counts 100 times over.
+    texts.Roundedcm = SignedText(metresNegative,
+        RoundUpTenths((metresMagnitude - Epsilon) * CentimetresPerMetre, separator));
+    texts.FromYards = exactText(Unit::Yards, yards);
+    texts.RoundedYards = SignedText(yards < 0, QuartersText(fabs(yards)));
+    texts.FromInches = exactText(Unit::Inches, inches);
+    texts.RoundedInches = SignedText(inches < 0, EighthsText(fabs(inches)));
+    return texts;
 }
 
 void Converter::Calculate()
@@ -75,7 +69,8 @@ void Converter::ShowResults(Box *source)
 {
     // Every text is made before any is written: a length the rounded-up boxes cannot show must
     // not leave the imperial boxes showing the previous length beside the new metric one.
-    const EachBox<std::string> texts = ResultTexts(FYards, FMetres, decimalSeparator);
+    const EachBox<ShortText> texts =
+        ResultTexts(FYards, FMetres, decimalSeparator, entryUnit(source));
     for (const Unit unit : { Unit::Metres, Unit::Centimetres, Unit::Yards, Unit::Inches }) {
         if (source != &boxes.entry(unit))
             boxes.entry(unit).setText(texts.entry(unit));

@@ -3,6 +3,7 @@
 #include "box.h"
 #include "box_names.h"
 #include "extended.h"
+#include "short_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,11 +25,13 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 void StoreLength(Unit unit, double v, Extended &yards, Extended &metres);
 
 // The texts of the length held as `yards` and `metres`, one for each box: the exact value in the
-// entry boxes, the length rounded up in the others. Beyond the 32-bit range of the rounded-up
-// texts EInvalidOp or EIntOverflow.
+// entry boxes, the length rounded up in the others. The entry box of `typed`, which keeps the
+// text typed into it, gets an empty text. Beyond the 32-bit range of the rounded-up texts
+// EInvalidOp or EIntOverflow.
 //   2.75 yards -> FromYards "2.75", FromInches "99", FromMetres "2.5146099", RoundedYards "2 3/4",
 //                 RoundedInches "99 ", RoundedMetres "2.6", ...
-EachBox<std::string> ResultTexts(Extended yards, Extended metres, char separator);
+EachBox<ShortText> ResultTexts(
+    Extended yards, Extended metres, char separator, std::optional<Unit> typed = std::nullopt);
 
 // The current length and the calculation that fills the boxes from one entry box.
 class Converter

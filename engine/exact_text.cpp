@@ -2,6 +2,7 @@
 
 #include "decimal_digits.h"
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
@@ -25,6 +26,43 @@ namespace {
         if (digits == TenTo15)
             return { TenTo14, d.exponent + 1 };
         return { digits, d.exponent };
+    }
+
+    // "00", "01", ... "99": digits two at a time.
+    constexpr auto digitPairs = [] {
+        std::array<char, 200> pairs {};
+        for (std::size_t i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+
+    void writePair(char *out, std::uint32_t n) // n < 100
+    {
+        out[0] = digitPairs[2 * n];
+        out[1] = digitPairs[2 * n + 1];
+    }
+
+    // The ExactDigits (15) digits of 10^14 <= n < 10^15, by 32-bit halves: the number's length is
+    // known, so no digit needs a test.
+    void writeDigits(char *out, std::uint64_t n)
+    {
+        static_assert(ExactDigits == 15);
+        std::uint32_t high = static_cast<std::uint32_t>(n / 100000000); // seven digits
+        std::uint32_t low = static_cast<std::uint32_t>(n % 100000000); // eight
+        out[0] = static_cast<char>('0' + high / 1000000);
+        high %= 1000000;
+        writePair(out + 1, high / 10000);
+        high %= 10000;
+        writePair(out + 3, high / 100);
+        writePair(out + 5, high % 100);
+        writePair(out + 7, low / 1000000);
+        low %= 1000000;
+        writePair(out + 9, low / 10000);
+        low %= 10000;
+        writePair(out + 11, low / 100);
+        writePair(out + 13, low % 100);
     }
 
     char *appendZeros(char *out, int count)
@@ -58,7 +96,8 @@ namespace {
     }
 
     // "1E20", "1.5E-7": no plus sign and no leading zeros in the exponent.
-    char *writeScientific(char *out, const char *digits, int count, int exponent, char separator)
+    char *writeScientific(
+        char *out, char *limit, const char *digits, int count, int exponent, char separator)
     {
         *out++ = digits[0];
         if (count > 1) {
@@ -66,7 +105,7 @@ namespace {
             out = appendDigits(out, digits + 1, count - 1);
         }
         *out++ = 'E';
-        const std::to_chars_result written = std::to_chars(out, out + 8, exponent - 1);
+        const std::to_chars_result written = std::to_chars(out, limit, exponent - 1);
         if (written.ec != std::errc())
             throw std::logic_error("exponent beyond the exact text's room");
         return written.ptr;
@@ -74,33 +113,37 @@ namespace {
 
 } // namespace
 
-std::string ExactText(Extended x, char separator)
+ShortText ExactText(Extended x, char separator)
 {
     // Every length is finite: reading and converting raise EOverflow before an infinity is stored.
     assert(!isnan(x) && !isinf(x));
-    if (x == 0)
-        return "0";
+    // One text, returned from every path, so that it is made where the caller keeps it.
+    ShortText text;
+    if (x == 0) {
+        text.push_back('0');
+        return text;
+    }
 
     const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
-    char digits[ExactDigits] = {};
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + ExactDigits, rounded.digits);
-    if (written.ec != std::errc() || written.ptr != digits + ExactDigits)
+    if (rounded.digits < TenTo14 || rounded.digits >= TenTo15)
         throw std::logic_error("digits of the exact text not 15 long");
+    char digits[ExactDigits];
+    writeDigits(digits, rounded.digits);
     int count = ExactDigits;
     while (digits[count - 1] == '0')
         --count;
 
     // Longest: "-0.000" and 15 digits, or "-d." and 14 digits and "E-4951".
-    char text[32];
-    char *out = text;
+    static_assert(ShortText::Capacity >= 23);
+    char *out = text.begin();
     if (x < 0)
         *out++ = '-';
     if (rounded.exponent >= LowestFixedExponent && rounded.exponent <= HighestFixedExponent)
         out = writeFixed(out, digits, count, rounded.exponent, separator);
     else
-        out = writeScientific(out, digits, count, rounded.exponent, separator);
-    return std::string(text, out);
+        out = writeScientific(out, text.limit(), digits, count, rounded.exponent, separator);
+    text.setEnd(out);
+    return text;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

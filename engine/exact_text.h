@@ -1,8 +1,7 @@
 #pragma once
 
 #include "extended.h"
-
-#include <string>
+#include "short_text.h"
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -12,7 +11,7 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 // trailing zeros dropped. Fixed notation from 0.0001 up to below 10^15, scientific outside it.
 //   0 -> "0",  0.9144036 -> "0.9144036",  3 * (1/36) -> "0.0833333333333333",  1e20 -> "1E20",
 //   1.5e-7 -> "1.5E-7",  with ',' as separator 2.75 -> "2,75"
-std::string ExactText(Extended x, char separator);
+ShortText ExactText(Extended x, char separator);
 
 // The shape of the exact text: its significant digits, and the exponents e of the values
 // 0.d1d2... x 10^e written in fixed notation (0.0001 up to below 10^15).

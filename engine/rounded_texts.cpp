@@ -3,6 +3,8 @@
 #include "checked_math.h"
 
 #include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <span>
 
@@ -48,9 +50,17 @@ namespace {
         return steps;
     }
 
+    // The digits of a 32-bit integer, with a minus sign below zero: "-2147483648" at most.
+    void appendInteger(ShortText &text, std::int32_t n)
+    {
+        const std::to_chars_result written = std::to_chars(text.end(), text.limit(), n);
+        assert(written.ec == std::errc());
+        text.setEnd(written.ptr);
+    }
+
     // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
     // alone below one ("3/8", "" for zero).
-    std::string roundUpToStep(Extended x, std::span<const Step> steps)
+    ShortText roundUpToStep(Extended x, std::span<const Step> steps)
     {
         std::int32_t whole = truncToInt32(x);
         const Extended fraction = FractionalPart(x);
@@ -64,9 +74,13 @@ namespace {
             else
                 fractionText = step->text;
         }
-        if (whole == 0)
-            return fractionText;
-        return std::to_string(whole) + ' ' + fractionText;
+        ShortText text;
+        if (whole != 0) {
+            appendInteger(text, whole);
+            text.push_back(' ');
+        }
+        text.append(fractionText);
+        return text;
     }
 
 } // namespace
@@ -78,7 +92,7 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
 
 Extended FractionalPart(Extended x) { return x - trunc(x); }
 
-std::string RoundUpTenths(Extended x, char separator)
+ShortText RoundUpTenths(Extended x, char separator)
 {
     std::int32_t whole = truncToInt32(x);
     const Extended fraction = FractionalPart(x);
@@ -91,23 +105,26 @@ std::string RoundUpTenths(Extended x, char separator)
         whole = checkedAdd(whole, 1);
         tenth -= 10;
     }
-    std::string text = std::to_string(whole);
+    ShortText text;
+    appendInteger(text, whole);
     if (tenth != 0) {
-        text += separator;
-        text += std::to_string(tenth);
+        text.push_back(separator);
+        appendInteger(text, tenth);
     }
     return text;
 }
 
-std::string QuartersText(Extended x) { return roundUpToStep(x, quarters()); }
+ShortText QuartersText(Extended x) { return roundUpToStep(x, quarters()); }
 
-std::string EighthsText(Extended x) { return roundUpToStep(x, eighths()); }
+ShortText EighthsText(Extended x) { return roundUpToStep(x, eighths()); }
 
-std::string SignedText(bool negative, std::string magnitudeText)
+ShortText SignedText(bool negative, const ShortText &magnitudeText)
 {
     if (!negative || magnitudeText.empty() || magnitudeText == "0")
         return magnitudeText;
-    return '-' + magnitudeText;
+    ShortText text("-");
+    text.append(magnitudeText);
+    return text;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

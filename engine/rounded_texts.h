@@ -1,9 +1,9 @@
 #pragma once
 
 #include "extended.h"
+#include "short_text.h"
 
 #include <cstdint>
-#include <string>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -25,17 +25,17 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator);
 Extended FractionalPart(Extended x);
 
 // Next tenth: 2.5146099 -> "2.6",  2.5 -> "2.5",  0.9144036 -> "1",  0 -> "0".
-std::string RoundUpTenths(Extended x, char separator);
+ShortText RoundUpTenths(Extended x, char separator);
 
 // Next quarter: 0 -> "",  1 -> "1 ",  2.734 -> "2 3/4",  2.8 -> "3 ",  0.5 -> "1/2".
-std::string QuartersText(Extended x);
+ShortText QuartersText(Extended x);
 
 // Next eighth: 36 -> "36 ",  39.3699237404577 -> "39 3/8",  0.375 -> "3/8".
-std::string EighthsText(Extended x);
+ShortText EighthsText(Extended x);
 
 // A negative length shows a minus sign before the text of its magnitude, unless that text is
 // empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
-std::string SignedText(bool negative, std::string magnitudeText);
+ShortText SignedText(bool negative, const ShortText &magnitudeText);
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -170,7 +170,7 @@ TEST(SignedText, PutsAMinusBeforeANonZeroText)
     {
         const char *name;
         bool negative;
-        std::string text;
+        engine::ShortText text;
         const char *expected;
     } rows[] = {
         { "negative yards", true, engine::QuartersText(ext("1.5")), "-1 1/2" },
