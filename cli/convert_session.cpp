@@ -90,18 +90,21 @@ bool ConvertSession::convertLine(
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
             throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
-        const ConversionTexts &texts = conversion.convert(split->unit, *ansi);
+        const ConversionTexts texts = conversion.convert(split->unit, *ansi);
         if (format == Format::Table) {
             if (tablesWritten++ > 0)
                 out += '\n';
             appendTable(out, line, split->unit, texts, locale);
             return true;
         }
-        Utf8Texts utf8 { texts.exact, texts.roundedUp };
-        if (!textsAreAscii) {
-            for (std::size_t i = 0; i < 4; ++i) {
-                utf8.exact[i] = locale.ansiAsUtf8(texts.exact[i], utf8Exact[i]);
-                utf8.roundedUp[i] = locale.ansiAsUtf8(texts.roundedUp[i], utf8RoundedUp[i]);
+        Utf8Texts utf8;
+        for (const Unit unit : allUnits) {
+            const auto i = static_cast<std::size_t>(unit);
+            utf8.exact[i] = texts.entry(unit);
+            utf8.roundedUp[i] = texts.rounded(unit);
+            if (!textsAreAscii) {
+                utf8.exact[i] = locale.ansiAsUtf8(utf8.exact[i], utf8Exact[i]);
+                utf8.roundedUp[i] = locale.ansiAsUtf8(utf8.roundedUp[i], utf8RoundedUp[i]);
             }
         }
         appendJsonConversion(out, lineNumber, locale.asUtf8(line, utf8Input), split->unit, utf8);

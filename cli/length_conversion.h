@@ -4,16 +4,10 @@
 
 #include <engine/engine.h>
 
-#include <array>
 #include <string_view>
 
-// The texts of one conversion, Windows-1252 bytes, indexed by Unit: views of the conversion that
-// made them, valid until its next one.
-struct ConversionTexts
-{
-    std::array<std::string_view, 4> exact;
-    std::array<std::string_view, 4> roundedUp;
-};
+// The eight texts of one conversion, Windows-1252 bytes, each under its box's name.
+using ConversionTexts = engine::EachBox<engine::ShortText>;
 
 // Converts lengths exactly as the window's Calculate does, through the same engine: the same
 // reading, the same storing, the same texts. Each conversion starts afresh.
@@ -27,11 +21,8 @@ public:
     // Raises the engine's errors with the window's messages ("Error in FromYards box").
     //   "2 3/4" yards -> exact "2.75", "99", "2.5146099", "251.46099";
     //                    rounded up "2 3/4", "99 ", "2.6", "251.5"
-    const ConversionTexts &convert(Unit unit, std::string_view text);
+    ConversionTexts convert(Unit unit, std::string_view text) const;
 
 private:
     char separator;
-    engine::EachBox<engine::ShortText> shown;
-    engine::ShortText typedText;
-    ConversionTexts texts;
 };

@@ -32,7 +32,7 @@ void appendTable(std::string &out, std::string_view input, Unit unit, const Conv
     std::size_t exactWidth = exactHeading.size();
     for (const Unit each : allUnits) {
         unitWidth = std::max(unitWidth, unitName(each).size());
-        exactWidth = std::max(exactWidth, texts.exact[static_cast<std::size_t>(each)].size());
+        exactWidth = std::max(exactWidth, texts.entry(each).size());
     }
 
     out += input;
@@ -43,11 +43,11 @@ void appendTable(std::string &out, std::string_view input, Unit unit, const Conv
     out += roundedHeading;
     endRow(out);
     for (const Unit each : allUnits) {
-        const std::string_view exact = texts.exact[static_cast<std::size_t>(each)];
+        const std::string_view exact = texts.entry(each);
         out += each == unit ? "> " : "  ";
         appendPadded(out, unitName(each), unitName(each).size(), unitWidth);
         appendPadded(out, locale.fromAnsi(exact), exact.size(), exactWidth);
-        out += locale.fromAnsi(texts.roundedUp[static_cast<std::size_t>(each)]);
+        out += locale.fromAnsi(texts.rounded(each));
         endRow(out);
     }
 }

@@ -32,21 +32,26 @@ EachBox<ShortText> ResultTexts(
     const Extended inches = yards * InchesPerYard;
     // Made metric first: of two lengths beyond the rounded-up range, the error of the metres is
     // the one raised.
-    // The typed box keeps what was typed: its exact text would be made only to be dropped.
-    const auto exactText = [&](Unit unit, Extended x) {
-        return unit == typed ? ShortText() : ExactText(x, separator);
-    };
+    // Each text is written where it is kept, in the one object returned.
     EachBox<ShortText> texts;
-    texts.FromMetres = exactText(Unit::Metres, metres);
-    texts.RoundedMetres = SignedText(metresNegative, RoundUpTenths(metresMagnitude, separator));
-    texts.FromCentimetres = exactText(Unit::Centimetres, metres * CentimetresPerMetre);
+    // The typed box keeps what was typed: its exact text would be made only to be dropped.
+    const auto writeExact = [&](Unit unit, Extended x) {
+        if (unit != typed)
+            writeExactText(x, separator, texts.entry(unit));
+    };
+    writeExact(Unit::Metres, metres);
+    writeTenths(metresMagnitude, separator, texts.RoundedMetres);
+    makeSigned(metresNegative, texts.RoundedMetres);
+    writeExact(Unit::Centimetres, metres * CentimetresPerMetre);
     // The tolerance is taken off the metres before scaling, so it counts 100 times over.
-    texts.Roundedcm = SignedText(metresNegative,
-        RoundUpTenths((metresMagnitude - Epsilon) * CentimetresPerMetre, separator));
-    texts.FromYards = exactText(Unit::Yards, yards);
-    texts.RoundedYards = SignedText(yards < 0, QuartersText(fabs(yards)));
-    texts.FromInches = exactText(Unit::Inches, inches);
-    texts.RoundedInches = SignedText(inches < 0, EighthsText(fabs(inches)));
+    writeTenths((metresMagnitude - Epsilon) * CentimetresPerMetre, separator, texts.Roundedcm);
+    makeSigned(metresNegative, texts.Roundedcm);
+    writeExact(Unit::Yards, yards);
+    writeQuarters(fabs(yards), texts.RoundedYards);
+    makeSigned(yards < 0, texts.RoundedYards);
+    writeExact(Unit::Inches, inches);
+    writeEighths(fabs(inches), texts.RoundedInches);
+    makeSigned(inches < 0, texts.RoundedInches);
     return texts;
 }
 

@@ -115,13 +115,19 @@ namespace {
 
 ShortText ExactText(Extended x, char separator)
 {
+    ShortText text;
+    writeExactText(x, separator, text);
+    return text;
+}
+
+void writeExactText(Extended x, char separator, ShortText &text)
+{
     // Every length is finite: reading and converting raise EOverflow before an infinity is stored.
     assert(!isnan(x) && !isinf(x));
-    // One text, returned from every path, so that it is made where the caller keeps it.
-    ShortText text;
+    text.clear();
     if (x == 0) {
         text.push_back('0');
-        return text;
+        return;
     }
 
     const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
@@ -143,7 +149,6 @@ ShortText ExactText(Extended x, char separator)
     else
         out = writeScientific(out, text.limit(), digits, count, rounded.exponent, separator);
     text.setEnd(out);
-    return text;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

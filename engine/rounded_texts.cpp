@@ -60,7 +60,7 @@ namespace {
 
     // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
     // alone below one ("3/8", "" for zero).
-    ShortText roundUpToStep(Extended x, std::span<const Step> steps)
+    void writeStep(Extended x, std::span<const Step> steps, ShortText &text)
     {
         std::int32_t whole = truncToInt32(x);
         const Extended fraction = FractionalPart(x);
@@ -74,13 +74,12 @@ namespace {
             else
                 fractionText = step->text;
         }
-        ShortText text;
+        text.clear();
         if (whole != 0) {
             appendInteger(text, whole);
             text.push_back(' ');
         }
         text.append(fractionText);
-        return text;
     }
 
 } // namespace
@@ -92,7 +91,7 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
 
 Extended FractionalPart(Extended x) { return x - trunc(x); }
 
-ShortText RoundUpTenths(Extended x, char separator)
+void writeTenths(Extended x, char separator, ShortText &text)
 {
     std::int32_t whole = truncToInt32(x);
     const Extended fraction = FractionalPart(x);
@@ -105,25 +104,49 @@ ShortText RoundUpTenths(Extended x, char separator)
         whole = checkedAdd(whole, 1);
         tenth -= 10;
     }
-    ShortText text;
+    text.clear();
     appendInteger(text, whole);
     if (tenth != 0) {
         text.push_back(separator);
         appendInteger(text, tenth);
     }
+}
+
+void writeQuarters(Extended x, ShortText &text) { writeStep(x, quarters(), text); }
+
+void writeEighths(Extended x, ShortText &text) { writeStep(x, eighths(), text); }
+
+void makeSigned(bool negative, ShortText &text)
+{
+    if (negative && !text.empty() && text != "0")
+        text.prepend('-');
+}
+
+ShortText RoundUpTenths(Extended x, char separator)
+{
+    ShortText text;
+    writeTenths(x, separator, text);
     return text;
 }
 
-ShortText QuartersText(Extended x) { return roundUpToStep(x, quarters()); }
+ShortText QuartersText(Extended x)
+{
+    ShortText text;
+    writeQuarters(x, text);
+    return text;
+}
 
-ShortText EighthsText(Extended x) { return roundUpToStep(x, eighths()); }
+ShortText EighthsText(Extended x)
+{
+    ShortText text;
+    writeEighths(x, text);
+    return text;
+}
 
 ShortText SignedText(bool negative, const ShortText &magnitudeText)
 {
-    if (!negative || magnitudeText.empty() || magnitudeText == "0")
-        return magnitudeText;
-    ShortText text("-");
-    text.append(magnitudeText);
+    ShortText text = magnitudeText;
+    makeSigned(negative, text);
     return text;
 }
 

@@ -37,5 +37,12 @@ ShortText EighthsText(Extended x);
 // empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
 ShortText SignedText(bool negative, const ShortText &magnitudeText);
 
+// The same four, written into `text` in place of what it held: for a calculation, which makes its
+// texts where it keeps them. On an error `text` may hold anything.
+void writeTenths(Extended x, char separator, ShortText &text);
+void writeQuarters(Extended x, ShortText &text);
+void writeEighths(Extended x, ShortText &text);
+void makeSigned(bool negative, ShortText &text);
+
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 
 // A text of at most 31 bytes held in place, as the engine's texts of a length are: made, passed
 // on and copied without the heap or a call, which for texts this short would cost more than
-// making them. Reads as a std::string_view; converts to a std::string where one is kept.
+// making them. Reads as a std::string_view; converts to a std::string where one is kept. The
+// calculation writes each text where it is kept (the write... routines): a copy of a text just
+// written byte by byte waits for those bytes to reach the cache first.
 class ShortText
 {
 public:
@@ -35,6 +37,15 @@ public:
     {
         assert(length < Capacity);
         bytes[length++] = c;
+    }
+    constexpr void clear() { length = 0; }
+    constexpr void prepend(char c)
+    {
+        assert(length < Capacity);
+        for (std::size_t i = length; i > 0; --i)
+            bytes[i] = bytes[i - 1];
+        bytes[0] = c;
+        ++length;
     }
     constexpr void append(std::string_view text)
     {
