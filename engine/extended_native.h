@@ -44,9 +44,15 @@ public:
     static std::optional<Extended> nearest(const char *text);
 
     double roundedToDouble() const { return static_cast<double>(value); }
-    // Through double, which holds every 32-bit integer: the conversion of long double itself
-    // switches the x87 to truncation and back, and each switch stalls the floating-point unit.
-    std::int32_t toInt32() const { return static_cast<std::int32_t>(static_cast<double>(value)); }
+    // The value is whole already, so a plain fistp stores it exactly under any rounding mode:
+    // the conversion of long double in C++ switches the x87 to truncation and back, and each
+    // switch stalls the floating-point unit.
+    std::int32_t toInt32() const
+    {
+        std::int32_t i;
+        asm("fistpl %0" : "=m"(i) : "t"(value) : "st");
+        return i;
+    }
     // For code that works on the x87 format itself: the exact text's fast path and its test.
     constexpr long double longDouble() const { return value; }
     static constexpr Extended fromLongDouble(long double x)
