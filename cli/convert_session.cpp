@@ -73,7 +73,7 @@ ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format
     : locale(locale)
     , conversion(decimalSeparator)
     , format(format)
-    , textsAreAscii((static_cast<unsigned char>(decimalSeparator) & 0x80) == 0)
+    , textsArePlain(isPlainInJson(decimalSeparator))
 {
 }
 
@@ -97,17 +97,18 @@ bool ConvertSession::convertLine(
             appendTable(out, line, split->unit, texts, locale);
             return true;
         }
+        const std::string_view input = locale.asUtf8(line, utf8Input);
+        if (textsArePlain) {
+            appendJsonConversion(out, lineNumber, input, split->unit, texts);
+            return true;
+        }
         Utf8Texts utf8;
         for (const Unit unit : allUnits) {
             const auto i = static_cast<std::size_t>(unit);
-            utf8.exact[i] = texts.entry(unit);
-            utf8.roundedUp[i] = texts.rounded(unit);
-            if (!textsAreAscii) {
-                utf8.exact[i] = locale.ansiAsUtf8(utf8.exact[i], utf8Exact[i]);
-                utf8.roundedUp[i] = locale.ansiAsUtf8(utf8.roundedUp[i], utf8RoundedUp[i]);
-            }
+            utf8.exact[i] = locale.ansiAsUtf8(texts.entry(unit), utf8Exact[i]);
+            utf8.roundedUp[i] = locale.ansiAsUtf8(texts.rounded(unit), utf8RoundedUp[i]);
         }
-        appendJsonConversion(out, lineNumber, locale.asUtf8(line, utf8Input), split->unit, utf8);
+        appendJsonConversion(out, lineNumber, input, split->unit, utf8);
         return true;
     } catch (const engine::Exception &error) {
         fail(line, lineNumber, locale.fromAnsi(error.message()), error.className(), out, errors);

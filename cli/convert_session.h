@@ -34,9 +34,10 @@ private:
     std::string ansiInput;
     std::array<std::string, 4> utf8Exact;
     std::array<std::string, 4> utf8RoundedUp;
-    // Whether the engine's texts are ASCII, so UTF-8 as they stand: they are, unless the decimal
-    // separator is a byte of Windows-1252's upper half.
-    bool textsAreAscii;
+    // Whether the engine's texts go into JSON as they are, without a conversion to UTF-8 or an
+    // escape: they do, unless the decimal separator is a byte of Windows-1252's upper half (or
+    // one JSON escapes).
+    bool textsArePlain;
     std::string utf8Input;
     // Tables after the first are set apart by a blank line.
     long long tablesWritten = 0;

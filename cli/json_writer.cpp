@@ -87,11 +87,18 @@ public:
         string(input);
     }
 
-    void texts(const std::array<std::string_view, 4> &values)
+    // The entry boxes' texts or the rounded-up ones, plain as they are: each is copied whole
+    // with its room (a fixed size, so inline) and the end then set back to where it ends.
+    void texts(const ConversionTexts &values, bool rounded)
     {
+        static_assert(sizeof(engine::ShortText) == 32);
         for (const Unit unit : allUnits) {
             put(textKeys[static_cast<std::size_t>(unit)]);
-            string(values[static_cast<std::size_t>(unit)]);
+            const engine::ShortText &text = rounded ? values.rounded(unit) : values.entry(unit);
+            *at++ = '"';
+            std::memcpy(at, &text, sizeof text);
+            at += text.size();
+            *at++ = '"';
         }
         *at++ = '}';
     }
@@ -167,29 +174,41 @@ void appendJsonString(std::string &out, std::string_view value)
     out += '"';
 }
 
-void appendJsonConversion(
-    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
+bool isPlainInJson(char c) { return (c & 0x80) == 0 && !escapedBytes[static_cast<unsigned char>(c)]; }
+
+void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
+    const ConversionTexts &texts)
 {
     // Nearly every object fits a small buffer, and goes into `out` in one piece: dozens of
     // appends of a few bytes each cost more than making its texts.
-    std::size_t longest = input.size();
-    for (std::size_t i = 0; i < 4; ++i)
-        longest += texts.exact[i].size() + texts.roundedUp[i].size();
-    // Every byte escaped at worst, six for one, around 220 of keys and punctuation.
-    if (longest <= 200) {
-        char buffer[1600];
-        JsonLine json(buffer);
-        json.lineAndInput(line, input);
-        json.put(", \"unit\": ");
-        json.string(unitName(unit));
-        json.put(", \"exact\": ");
-        json.texts(texts.exact);
-        json.put(", \"rounded_up\": ");
-        json.texts(texts.roundedUp);
-        json.put("}\n");
-        out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
+    constexpr std::size_t longestInput = 200;
+    if (input.size() > longestInput) {
+        Utf8Texts views;
+        for (const Unit each : allUnits) {
+            views.exact[static_cast<std::size_t>(each)] = texts.entry(each);
+            views.roundedUp[static_cast<std::size_t>(each)] = texts.rounded(each);
+        }
+        appendJsonConversion(out, line, input, unit, views);
         return;
     }
+    // The input with every byte escaped (six for one), the eight texts with the room of each,
+    // and 214 bytes of keys and punctuation at most.
+    char buffer[6 * longestInput + 8 * sizeof(engine::ShortText) + 256];
+    JsonLine json(buffer);
+    json.lineAndInput(line, input);
+    json.put(", \"unit\": ");
+    json.string(unitName(unit));
+    json.put(", \"exact\": ");
+    json.texts(texts, false);
+    json.put(", \"rounded_up\": ");
+    json.texts(texts, true);
+    json.put("}\n");
+    out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
+}
+
+void appendJsonConversion(
+    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
+{
     appendLineAndInput(out, line, input);
     out += ", \"unit\": ";
     appendJsonString(out, unitName(unit));

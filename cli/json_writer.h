@@ -25,6 +25,13 @@ struct Utf8Texts
 //   {"input": "1 yd", "unit": "yards", "exact": {"yards": "1", "inches": "36", ...}, ...}
 void appendJsonConversion(
     std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts);
+// The same for the engine's texts as they are, when every byte of them is plain in JSON (as it
+// is unless the decimal separator is not).
+void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
+    const ConversionTexts &texts);
+
+// Whether `c` stands in a JSON string as it is, in ASCII and without an escape.
+bool isPlainInJson(char c);
 
 // {"input": ..., "error": ..., "class": ...} and a line end, with "line" first as above.
 //   {"input": "2 x yd", "error": "Error in FromYards box", "class": "EConvertError"}
