@@ -1,6 +1,10 @@
 #pragma once
 
+#include "errors.h"
 #include "extended.h"
+
+#include <cmath>
+#include <limits>
 
 #include <cstdint>
 
@@ -8,18 +12,40 @@ namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // The processor's floating-point faults, raised as errors instead of trapped: nothing here relies
-// on the FPU's exception masks, which are left as the C runtime sets them.
+// on the FPU's exception masks, which are left as the C runtime sets them. The three that every
+// text calls are defined here, so that they are inlined: a call passes an extended value through
+// memory, and the x87 waits for each such store before it can load the value again.
 
 // x rounded to the nearest double. Beyond the double range: EOverflow. Too small: loses precision
 // or becomes zero, silently.
-double toDouble(Extended x);
+inline double toDouble(Extended x)
+{
+    const double d = x.roundedToDouble();
+    if (std::isinf(d) && !isinf(x))
+        throw EOverflow();
+    return d;
+}
 
 // x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
 //   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
-std::int32_t truncToInt32(Extended x);
+inline std::int32_t truncToInt32(Extended x)
+{
+    const Extended t = trunc(x);
+    // The comparisons are false for a NaN, which is invalid too.
+    if (!(t >= std::numeric_limits<std::int32_t>::min()
+            && t <= std::numeric_limits<std::int32_t>::max()))
+        throw EInvalidOp();
+    return t.toInt32();
+}
 
 // a + b, or EIntOverflow when the sum leaves the 32-bit range.
-std::int32_t checkedAdd(std::int32_t a, std::int32_t b);
+inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
+{
+    std::int32_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw EIntOverflow();
+    return sum;
+}
 
 // n / d in extended precision. d == 0: EZeroDivide when n != 0, EInvalidOp when n == 0.
 Extended checkedDivide(Extended n, Extended d);

@@ -89,8 +89,6 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
     return Extended::nearestQuotient(numerator, denominator) + Epsilon;
 }
 
-Extended FractionalPart(Extended x) { return x - trunc(x); }
-
 void writeTenths(Extended x, char separator, ShortText &text)
 {
     std::int32_t whole = truncToInt32(x);

@@ -22,7 +22,7 @@ inline const Extended Epsilon = Extended::nearestQuotient(1, 1'000'000'000'000'0
 Extended stepThreshold(std::int32_t numerator, std::int32_t denominator);
 
 // x - trunc(x), with the sign of x.
-Extended FractionalPart(Extended x);
+inline Extended FractionalPart(Extended x) { return x - trunc(x); }
 
 // Next tenth: 2.5146099 -> "2.6",  2.5 -> "2.5",  0.9144036 -> "1",  0 -> "0".
 ShortText RoundUpTenths(Extended x, char separator);

@@ -47,11 +47,11 @@ TEST(WidestTexts, NoTextOfTheirShapesIsLonger)
         if (std::abs(x) < 2147483647.0) {
             const bool negative = x < 0;
             const double magnitude = std::abs(x);
-            for (const std::string &text :
+            for (const engine::ShortText &text :
                 { engine::SignedText(negative, engine::QuartersText(magnitude)),
                     engine::SignedText(negative, engine::EighthsText(magnitude)),
                     engine::SignedText(negative, engine::RoundUpTenths(magnitude, '.')) }) {
-                ASSERT_LE(text.size(), widestRounded) << text;
+                ASSERT_LE(text.size(), widestRounded) << text.view();
             }
         }
     }
