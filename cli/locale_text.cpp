@@ -82,10 +82,11 @@ LocaleText::~LocaleText()
     iconv_close(toLocale);
 }
 
-std::vector<char32_t> LocaleText::decode(std::string_view text, bool &valid)
+const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &valid)
 {
-    std::vector<char32_t> codePoints;
-    std::string out(4 * text.size() + 4, '\0');
+    codePoints.clear();
+    std::string &out = ucs4;
+    out.resize(4 * text.size() + 4);
     char *in = const_cast<char *>(text.data()); // iconv's signature; it does not write there
     std::size_t inLeft = text.size();
     iconv(fromLocale, nullptr, nullptr, nullptr, nullptr);
@@ -120,11 +121,11 @@ std::optional<std::string_view> LocaleText::toAnsi(std::string_view text, std::s
     if (asciiAsIs && isAscii(text))
         return text;
     bool valid = true;
-    const std::vector<char32_t> codePoints = decode(text, valid);
+    const std::vector<char32_t> &decoded = decode(text, valid);
     if (!valid)
         return std::nullopt;
     buffer.clear();
-    for (const char32_t c : codePoints) {
+    for (const char32_t c : decoded) {
         if (const std::optional<char> byte = engine::ansiByteOf(c))
             buffer.push_back(*byte);
         else

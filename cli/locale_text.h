@@ -43,12 +43,15 @@ public:
     std::string_view ansiAsUtf8(std::string_view ansi, std::string &buffer);
 
 private:
-    // The code points of `text`; invalid bytes are skipped and reported through `valid`.
-    std::vector<char32_t> decode(std::string_view text, bool &valid);
+    // The code points of `text`; invalid bytes are skipped and reported through `valid`. Valid
+    // until the next call: the buffers are kept from call to call, as lines come one by one.
+    const std::vector<char32_t> &decode(std::string_view text, bool &valid);
 
     iconv_t fromLocale;
     iconv_t toLocale;
     // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
     // without iconv: nearly every length is plain ASCII.
     bool asciiAsIs = false;
+    std::vector<char32_t> codePoints;
+    std::string ucs4;
 };

@@ -42,7 +42,8 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
 {
     if (text.size() < ending.size())
         return false;
-    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
+    // From the end, where most unit words already differ.
+    return std::equal(ending.rbegin(), ending.rend(), text.rbegin(),
         [](char a, char b) { return a == asciiLower(b); });
 }
 
