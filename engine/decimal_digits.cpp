@@ -90,11 +90,11 @@ namespace {
 
 } // namespace
 
-DecimalDigits roundTo18Digits(Extended magnitude)
+DecimalDigits roundTo18Digits(Extended x)
 {
-    const BinaryParts parts = binaryParts(magnitude);
+    const BinaryParts parts = binaryParts(x);
     if (parts.exponent < MinExactExponent || parts.exponent > MaxExactExponent)
-        return roundTo18DigitsByLibrary(magnitude);
+        return roundTo18DigitsByLibrary(fabs(x));
 
     // floor(exponent x log10 2) for the value's lower power of two; the value's own decimal
     // exponent is this or one more.

@@ -19,9 +19,11 @@ struct DecimalDigits
     bool operator==(const DecimalDigits &) const = default;
 };
 
-// Any positive finite value: exact integer arithmetic on the value's bits where it lies between
-// about 1.2e-10 and 5.7e17 (every length a person types), the library's conversion elsewhere.
-DecimalDigits roundTo18Digits(Extended magnitude);
+// The magnitude of any finite non-zero value (the sign is not looked at, so the exact text need
+// not store a magnitude of its own first): exact integer arithmetic on the value's bits where it
+// lies between about 1.2e-10 and 5.7e17 (every length a person types), the library's conversion
+// elsewhere.
+DecimalDigits roundTo18Digits(Extended x);
 
 // The same through the library's correctly rounded conversion alone, for any positive finite
 // value: std::to_chars's on the native backend (never printf, whose decimal point is the
@@ -29,8 +31,8 @@ DecimalDigits roundTo18Digits(Extended magnitude);
 // against.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
 
-// A positive normal value as significand x 2^(exponent - 63), the significand's top bit set, read
-// from the backend's own representation.
+// The magnitude of a normal value as significand x 2^(exponent - 63), the significand's top bit
+// set, read from the backend's own representation.
 struct BinaryParts
 {
     std::uint64_t significand;

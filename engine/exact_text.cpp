@@ -130,7 +130,7 @@ void writeExactText(Extended x, char separator, ShortText &text)
         return;
     }
 
-    const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(fabs(x)));
+    const DecimalDigits rounded = roundTo15Digits(roundTo18Digits(x));
     if (rounded.digits < TenTo14 || rounded.digits >= TenTo15)
         throw std::logic_error("digits of the exact text not 15 long");
     char digits[ExactDigits];

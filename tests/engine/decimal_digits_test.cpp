@@ -44,6 +44,10 @@ void expectLibraryDigits(Extended x)
         ADD_FAILURE() << bitsText(x) << ": " << actual.digits << "e" << actual.exponent
                       << " instead of " << expected.digits << "e" << expected.exponent;
     }
+    // The sign is not looked at: the exact text passes a negative length as it is.
+    const engine::DecimalDigits negative = engine::roundTo18Digits(-x);
+    if (negative != expected)
+        ADD_FAILURE() << "-" << bitsText(x) << ": " << negative.digits << "e" << negative.exponent;
 }
 
 // The integer arithmetic against the library's rounding, over random bits across the exact range
