@@ -28,14 +28,17 @@ inline double toDouble(Extended x)
 
 // x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
 //   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
-inline std::int32_t truncToInt32(Extended x)
+inline std::int32_t wholeToInt32(Extended whole);
+inline std::int32_t truncToInt32(Extended x) { return wholeToInt32(trunc(x)); }
+
+// The same for a value already truncated (trunc(x)), for code that needs that value as well.
+inline std::int32_t wholeToInt32(Extended whole)
 {
-    const Extended t = trunc(x);
     // The comparisons are false for a NaN, which is invalid too.
-    if (!(t >= std::numeric_limits<std::int32_t>::min()
-            && t <= std::numeric_limits<std::int32_t>::max()))
+    if (!(whole >= std::numeric_limits<std::int32_t>::min()
+            && whole <= std::numeric_limits<std::int32_t>::max()))
         throw EInvalidOp();
-    return t.toInt32();
+    return whole.toInt32();
 }
 
 // a + b, or EIntOverflow when the sum leaves the 32-bit range.

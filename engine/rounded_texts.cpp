@@ -62,8 +62,10 @@ namespace {
     // alone below one ("3/8", "" for zero).
     void writeStep(Extended x, std::span<const Step> steps, ShortText &text)
     {
-        std::int32_t whole = truncToInt32(x);
-        const Extended fraction = FractionalPart(x);
+        const Extended wholePart = trunc(x);
+        std::int32_t whole = wholeToInt32(wholePart);
+        // FractionalPart(x), with the truncation made once.
+        const Extended fraction = x - wholePart;
         const char *fractionText = "";
         // Zero carries no tolerance: any fraction above it takes at least the first step.
         if (fraction != 0) {
@@ -91,8 +93,10 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
 
 void writeTenths(Extended x, char separator, ShortText &text)
 {
-    std::int32_t whole = truncToInt32(x);
-    const Extended fraction = FractionalPart(x);
+    const Extended wholePart = trunc(x);
+    std::int32_t whole = wholeToInt32(wholePart);
+    // FractionalPart(x), with the truncation made once.
+    const Extended fraction = x - wholePart;
     std::int32_t tenth = truncToInt32(fraction * 10);
     // More than the tolerance above the cut-off tenth: up to the next tenth.
     const Extended beyond = FractionalPart(fraction - Epsilon) * 10;
