@@ -7,6 +7,8 @@ LengthConversion::LengthConversion(char decimalSeparator)
 
 ConversionTexts LengthConversion::convert(Unit unit, std::string_view text) const
 {
+    // One setting of the arithmetic for the whole conversion instead of one for each step.
+    const engine::Extended::Calculation calculation;
     double value = 0;
     try {
         value = engine::ReadLength(text, separator);

@@ -61,6 +61,9 @@ void Converter::Calculate()
     const std::optional<Unit> unit = entryUnit(edit);
     if (!unit)
         return;
+    // One setting of the arithmetic for the whole calculation instead of one for each step: the
+    // code it calls out to is the boxes', which does no arithmetic of its own.
+    const Extended::Calculation calculation;
     // An unreadable text fails here, already labelled "Error in <name> box" with this box's name,
     // before any field changes.
     const double v = ReadMeasurement(*edit, decimalSeparator);

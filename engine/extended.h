@@ -56,8 +56,9 @@ concept ComparesWith = requires(const E a, const T t)
 //                             ("25e-3", "0x1.8p3"); nothing unless the whole text is one
 //   x.roundedToDouble()       x rounded to the nearest double; beyond its range, infinity
 //   x.toInt32()               x, already whole and within the 32-bit range, as an integer
-//   E::Calculation            held around a run of operations that calls out to no other code,
-//                             so that a backend can set what it needs once for the whole run
+//   E::Calculation            held around a run of operations during which no other code doing
+//                             arithmetic of the same kind runs (the engine's own, the boxes'), so
+//                             that a backend can set what it needs once for the whole run
 // The forms with a 32-bit integer (x * 10, x < 0) are named apart: one backend has them of its
 // own and the other reaches them by conversion, and both must accept them.
 template <typename E>

@@ -6,12 +6,7 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 Extended Extended::nearestQuotient(std::int64_t n, std::int64_t d)
 {
     // Both integers are exact in 64 bits: one rounding, that of the division.
-    Extended numerator;
-    const X87Range range;
-    mpfr_set_sj(numerator.value, n, MPFR_RNDN);
-    Extended denominator;
-    mpfr_set_sj(denominator.value, d, MPFR_RNDN);
-    return numerator / denominator;
+    return exactInteger(n) / exactInteger(d);
 }
 
 std::optional<Extended> Extended::nearest(const char *text)

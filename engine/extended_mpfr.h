@@ -111,7 +111,11 @@ public:
     {
         Extended r;
         const X87Range range;
-        r.subnormalize(mpfr_mul_si(r.value, a.value, i, MPFR_RNDN));
+        // mpfr_mul_si hands a non-negative factor on to mpfr_mul_ui: the same, one call fewer.
+        const int ternary = i >= 0
+            ? mpfr_mul_ui(r.value, a.value, static_cast<unsigned long>(i), MPFR_RNDN)
+            : mpfr_mul_si(r.value, a.value, i, MPFR_RNDN);
+        r.subnormalize(ternary);
         return r;
     }
     template <std::same_as<std::int32_t> Integer>
@@ -228,8 +232,8 @@ public:
         mpfr_exp_t emax = 0;
     };
 
-    // Held for a run of operations that calls out to no other code (so nothing else can run on
-    // the thread meanwhile and see the x87 range).
+    // Held for a run of operations during which no other code that does MPFR arithmetic can run
+    // on the thread and see the x87 range: the engine's own code, and the boxes of the window.
     using Calculation = X87Range;
 
 private:
@@ -264,6 +268,21 @@ private:
         setTopBits(significand << shift);
         mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision,
             limbs);
+    }
+
+    // A 64-bit integer, exact in 64 bits, set from its bits like a double.
+    static Extended exactInteger(std::int64_t n) noexcept
+    {
+        Extended r;
+        if (n == 0)
+            return r;
+        const auto bits = static_cast<std::uint64_t>(n);
+        const std::uint64_t magnitude = n < 0 ? std::uint64_t { 0 } - bits : bits;
+        const int shift = std::countl_zero(magnitude);
+        r.setTopBits(magnitude << shift);
+        mpfr_custom_init_set(
+            r.value, (n < 0 ? -1 : 1) * MPFR_REGULAR_KIND, 64 - shift, Precision, r.limbs);
+        return r;
     }
 
     void setSpecial(mpfr_int kind) noexcept
@@ -308,7 +327,7 @@ private:
             return;
         const mpfr_exp_t exponent = mpfr_get_exp(value);
         if (exponent <= 0) {
-            mpfr_set_zero(value, mpfr_signbit(value) ? -1 : 1);
+            setSpecial((mpfr_signbit(value) ? -1 : 1) * MPFR_ZERO_KIND);
             return;
         }
         // Limbs hold the significand from the least significant end.
