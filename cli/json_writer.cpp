@@ -174,7 +174,10 @@ void appendJsonString(std::string &out, std::string_view value)
     out += '"';
 }
 
-bool isPlainInJson(char c) { return (c & 0x80) == 0 && !escapedBytes[static_cast<unsigned char>(c)]; }
+bool isPlainInJson(char c)
+{
+    return (c & 0x80) == 0 && !escapedBytes[static_cast<unsigned char>(c)];
+}
 
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
     const ConversionTexts &texts)

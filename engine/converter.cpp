@@ -6,7 +6,6 @@
 #include "rounded_texts.h"
 #include "unit_conversion.h"
 
-
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 

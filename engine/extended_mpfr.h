@@ -180,7 +180,8 @@ private:
         const bool infiniteB = mpfr_inf_p(b.value) != 0;
         if (infiniteA || infiniteB)
             return infiniteA <=> infiniteB;
-        if (const auto byExponent = mpfr_get_exp(a.value) <=> mpfr_get_exp(b.value); byExponent != 0)
+        if (const auto byExponent = mpfr_get_exp(a.value) <=> mpfr_get_exp(b.value);
+            byExponent != 0)
             return byExponent;
         return a.topBits() <=> b.topBits();
     }
@@ -266,8 +267,8 @@ private:
         // MPFR's significand lies in [1/2, 1): its top bit is the highest bit of the limbs.
         const int shift = std::countl_zero(significand);
         setTopBits(significand << shift);
-        mpfr_custom_init_set(value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision,
-            limbs);
+        mpfr_custom_init_set(
+            value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision, limbs);
     }
 
     // A 64-bit integer, exact in 64 bits, set from its bits like a double.

@@ -181,7 +181,8 @@ TEST(Extended, OrdersEveryKindOfValue)
     }
     EXPECT_EQ(ext("-0") <=> 0, partial_ordering::equivalent);
     EXPECT_EQ(ext("2147483647.5") <=> std::int32_t { 2147483647 }, partial_ordering::greater);
-    EXPECT_EQ(ext("-2147483648") <=> std::int32_t { -2147483647 - 1 }, partial_ordering::equivalent);
+    EXPECT_EQ(
+        ext("-2147483648") <=> std::int32_t { -2147483647 - 1 }, partial_ordering::equivalent);
     EXPECT_EQ(ext("-0x1p-16445") <=> 0, partial_ordering::less);
     EXPECT_EQ(ext("nan") <=> 0, partial_ordering::unordered);
     EXPECT_FALSE(ext("nan") == 0);
