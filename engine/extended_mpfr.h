@@ -103,19 +103,17 @@ public:
         return r;
     }
 
-    // With a 32-bit integer, as in x * 10 or x < 0: MPFR's integer forms, without making an
-    // Extended of the integer first. Templates, so that a double never converts to an integer
-    // here; it takes the forms above.
+    // With a 32-bit integer, as in x * 10 or x < 0. Templates, so that a double never converts to
+    // an integer here; it takes the forms above.
     template <std::same_as<std::int32_t> Integer>
     friend Extended operator*(const Extended &a, Integer i)
     {
         Extended r;
         const X87Range range;
-        // mpfr_mul_si hands a non-negative factor on to mpfr_mul_ui: the same, one call fewer.
-        const int ternary = i >= 0
-            ? mpfr_mul_ui(r.value, a.value, static_cast<unsigned long>(i), MPFR_RNDN)
-            : mpfr_mul_si(r.value, a.value, i, MPFR_RNDN);
-        r.subnormalize(ternary);
+        // The integer set from its bits: MPFR's product of two 64-bit significands takes a
+        // shorter path than its product with an integer.
+        const Extended factor(i);
+        r.subnormalize(mpfr_mul(r.value, a.value, factor.value, MPFR_RNDN));
         return r;
     }
     template <std::same_as<std::int32_t> Integer>
