@@ -178,9 +178,10 @@ private:
         const bool infiniteB = mpfr_inf_p(b.value) != 0;
         if (infiniteA || infiniteB)
             return infiniteA <=> infiniteB;
-        if (const auto byExponent = mpfr_get_exp(a.value) <=> mpfr_get_exp(b.value);
-            byExponent != 0)
-            return byExponent;
+        const mpfr_exp_t exponentA = mpfr_get_exp(a.value);
+        const mpfr_exp_t exponentB = mpfr_get_exp(b.value);
+        if (exponentA != exponentB)
+            return exponentA <=> exponentB;
         return a.topBits() <=> b.topBits();
     }
 
