@@ -26,12 +26,8 @@ inline double toDouble(Extended x)
     return d;
 }
 
-// x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
-//   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
-inline std::int32_t wholeToInt32(Extended whole);
-inline std::int32_t truncToInt32(Extended x) { return wholeToInt32(trunc(x)); }
-
-// The same for a value already truncated (trunc(x)), for code that needs that value as well.
+// A value already truncated (trunc(x)) as an integer, for code that needs that value as well.
+// Outside -2147483648..2147483647 (or a NaN): EInvalidOp.
 inline std::int32_t wholeToInt32(Extended whole)
 {
     // The comparisons are false for a NaN, which is invalid too.
@@ -40,6 +36,10 @@ inline std::int32_t wholeToInt32(Extended whole)
         throw EInvalidOp();
     return whole.toInt32();
 }
+
+// x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
+//   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
+inline std::int32_t truncToInt32(Extended x) { return wholeToInt32(trunc(x)); }
 
 // a + b, or EIntOverflow when the sum leaves the 32-bit range.
 inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)

@@ -263,11 +263,7 @@ private:
             significand |= std::uint64_t { 1 } << 52;
             exponent = biased - 1075;
         }
-        // MPFR's significand lies in [1/2, 1): its top bit is the highest bit of the limbs.
-        const int shift = std::countl_zero(significand);
-        setTopBits(significand << shift);
-        mpfr_custom_init_set(
-            value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision, limbs);
+        setExact(sign, significand, exponent);
     }
 
     // A 64-bit integer, exact in 64 bits, set from its bits like a double.
@@ -277,12 +273,18 @@ private:
         if (n == 0)
             return r;
         const auto bits = static_cast<std::uint64_t>(n);
-        const std::uint64_t magnitude = n < 0 ? std::uint64_t { 0 } - bits : bits;
-        const int shift = std::countl_zero(magnitude);
-        r.setTopBits(magnitude << shift);
-        mpfr_custom_init_set(
-            r.value, (n < 0 ? -1 : 1) * MPFR_REGULAR_KIND, 64 - shift, Precision, r.limbs);
+        r.setExact(n < 0 ? -1 : 1, n < 0 ? std::uint64_t { 0 } - bits : bits, 0);
         return r;
+    }
+
+    // sign x significand x 2^exponent, for a non-zero significand of at most 64 bits: exact.
+    void setExact(int sign, std::uint64_t significand, mpfr_exp_t exponent) noexcept
+    {
+        // MPFR's significand lies in [1/2, 1): its top bit is the highest bit of the limbs.
+        const int shift = std::countl_zero(significand);
+        setTopBits(significand << shift);
+        mpfr_custom_init_set(
+            value, sign * MPFR_REGULAR_KIND, exponent + 64 - shift, Precision, limbs);
     }
 
     void setSpecial(mpfr_int kind) noexcept
