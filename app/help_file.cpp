@@ -7,10 +7,8 @@
 
 namespace {
 
-QString quoted(const QString &fileName)
-{
-    return u'"' + QFileInfo(fileName).absoluteFilePath() + u'"';
-}
+// The file's full name; the messages put it in quotation marks of their language.
+QString fullName(const QString &fileName) { return QFileInfo(fileName).absoluteFilePath(); }
 
 // Reads the whole file as UTF-8, or says why it cannot.
 QString readText(const QString &fileName, QString &error)
@@ -18,19 +16,21 @@ QString readText(const QString &fileName, QString &error)
     const QFileInfo info(fileName);
     if (!info.exists()) {
         error = QCoreApplication::translate(
-            "HelpFile", "The help file %1 was not found. It should lie beside the program.")
-                    .arg(quoted(fileName));
+            "HelpFile", "The help file \"%1\" was not found. It should lie beside the program.")
+                    .arg(fullName(fileName));
         return {};
     }
     if (info.isDir()) {
-        error = QCoreApplication::translate("HelpFile", "The help file %1 is a folder, not a file.")
-                    .arg(quoted(fileName));
+        error =
+            QCoreApplication::translate("HelpFile", "The help file \"%1\" is a folder, not a file.")
+                .arg(fullName(fileName));
         return {};
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("HelpFile", "The help file %1 could not be read (%2).")
-                    .arg(quoted(fileName), file.errorString());
+        error =
+            QCoreApplication::translate("HelpFile", "The help file \"%1\" could not be read (%2).")
+                .arg(fullName(fileName), file.errorString());
         return {};
     }
     return QString::fromUtf8(file.readAll());
@@ -78,7 +78,7 @@ HelpDocument readHelpFile(const QString &fileName)
 
     if (document.topics.isEmpty())
         document.error =
-            QCoreApplication::translate("HelpFile", "The help file %1 contains no help topics.")
-                .arg(quoted(fileName));
+            QCoreApplication::translate("HelpFile", "The help file \"%1\" contains no help topics.")
+                .arg(fullName(fileName));
     return document;
 }

@@ -32,11 +32,11 @@ std::pair<QString, QString> topicPage(const QString &fileName, const QString &ke
         return { HelpWindow::tr("Help"), errorPage(document.error) };
     if (const auto topic = document.topics.constFind(key); topic != document.topics.cend())
         return { topic->title.isEmpty() ? HelpWindow::tr("Help") : topic->title, topic->html };
-    const QString name = u'"' + QFileInfo(fileName).absoluteFilePath() + u'"';
+    const QString name = QFileInfo(fileName).absoluteFilePath();
     return { HelpWindow::tr("Help"),
         errorPage(key == contentsTopicKey
-                ? HelpWindow::tr("The help file %1 has no contents page.").arg(name)
-                : HelpWindow::tr("The help file %1 has no topic for help context %2.")
+                ? HelpWindow::tr("The help file \"%1\" has no contents page.").arg(name)
+                : HelpWindow::tr("The help file \"%1\" has no topic for help context %2.")
                       .arg(name, key)) };
 }
 

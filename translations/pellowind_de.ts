@@ -31,20 +31,20 @@
 <context>
     <name>HelpFile</name>
     <message>
-        <source>The help file %1 was not found. It should lie beside the program.</source>
-        <translation>Die Hilfedatei %1 wurde nicht gefunden. Sie gehört neben das Programm.</translation>
+        <source>The help file &quot;%1&quot; was not found. It should lie beside the program.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden. Sie muss im selben Ordner wie das Programm liegen.</translation>
     </message>
     <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <translation>Die Hilfedatei %1 ist ein Ordner, keine Datei.</translation>
+        <source>The help file &quot;%1&quot; is a folder, not a file.</source>
+        <translation>Die Hilfedatei „%1“ ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>The help file %1 could not be read (%2).</source>
-        <translation>Die Hilfedatei %1 konnte nicht gelesen werden (%2).</translation>
+        <source>The help file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 contains no help topics.</source>
-        <translation>Die Hilfedatei %1 enthält keine Hilfethemen.</translation>
+        <source>The help file &quot;%1&quot; contains no help topics.</source>
+        <translation>Die Hilfedatei „%1“ enthält keine Hilfethemen.</translation>
     </message>
 </context>
 <context>
@@ -56,14 +56,6 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no contents page.</source>
-        <translation>Die Hilfedatei %1 hat keine Inhaltsseite.</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no topic for help context %2.</source>
-        <translation>Die Hilfedatei %1 hat kein Thema für den Hilfekontext %2.</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -80,6 +72,14 @@
     <message>
         <source>Contents</source>
         <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no contents page.</source>
+        <translation>Die Hilfedatei „%1“ hat keine Inhaltsseite.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>Die Hilfedatei „%1“ hat kein Thema für den Hilfekontext %2.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Error in %1 box</source>
-        <translation>Error en la casilla %1</translation>
+        <translation>Error en el campo %1</translation>
     </message>
     <message>
         <source>Unexpected error</source>
@@ -31,20 +31,20 @@
 <context>
     <name>HelpFile</name>
     <message>
-        <source>The help file %1 was not found. It should lie beside the program.</source>
-        <translation>No se encontró el archivo de ayuda %1. Debe estar junto al programa.</translation>
+        <source>The help file &quot;%1&quot; was not found. It should lie beside the program.</source>
+        <translation>No se encontró el archivo de ayuda «%1». Debe estar en la misma carpeta que el programa.</translation>
     </message>
     <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <translation>El archivo de ayuda %1 es una carpeta, no un archivo.</translation>
+        <source>The help file &quot;%1&quot; is a folder, not a file.</source>
+        <translation>El archivo de ayuda «%1» es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>The help file %1 could not be read (%2).</source>
-        <translation>No se pudo leer el archivo de ayuda %1 (%2).</translation>
+        <source>The help file &quot;%1&quot; could not be read (%2).</source>
+        <translation>No se pudo leer el archivo de ayuda «%1» (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 contains no help topics.</source>
-        <translation>El archivo de ayuda %1 no contiene temas de ayuda.</translation>
+        <source>The help file &quot;%1&quot; contains no help topics.</source>
+        <translation>El archivo de ayuda «%1» no contiene temas de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -56,14 +56,6 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no contents page.</source>
-        <translation>El archivo de ayuda %1 no tiene página de contenido.</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no topic for help context %2.</source>
-        <translation>El archivo de ayuda %1 no tiene tema para el contexto de ayuda %2.</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -81,6 +73,14 @@
         <source>Contents</source>
         <translation>Contenido</translation>
     </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no contents page.</source>
+        <translation>El archivo de ayuda «%1» no tiene página de contenido.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>El archivo de ayuda «%1» no tiene ningún tema para el contexto de ayuda %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Yards, rounded up</source>
-        <translation>Yardas, redondeado arriba</translation>
+        <translation>Yardas, redondeado hacia arriba</translation>
     </message>
     <message>
         <source>Inches, exact</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Inches, rounded up</source>
-        <translation>Pulgadas, redondeado arriba</translation>
+        <translation>Pulgadas, redondeado hacia arriba</translation>
     </message>
     <message>
         <source>Metres, exact</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Metres, rounded up</source>
-        <translation>Metros, redondeado arriba</translation>
+        <translation>Metros, redondeado hacia arriba</translation>
     </message>
     <message>
         <source>Centimetres, exact</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Centimetres, rounded up</source>
-        <translation>Centímetros, redondeado arriba</translation>
+        <translation>Centímetros, redondeado hacia arriba</translation>
     </message>
     <message>
         <source>(exact)</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>(rounded up)</source>
-        <translation>(redondeado arriba)</translation>
+        <translation>(redondeado hacia arriba)</translation>
     </message>
     <message>
         <source>From</source>

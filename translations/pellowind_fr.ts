@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Error in %1 box</source>
-        <translation>Erreur dans la case %1</translation>
+        <translation>Erreur dans le champ %1</translation>
     </message>
     <message>
         <source>Unexpected error</source>
@@ -31,20 +31,20 @@
 <context>
     <name>HelpFile</name>
     <message>
-        <source>The help file %1 was not found. It should lie beside the program.</source>
-        <translation>Le fichier d’aide %1 est introuvable. Il doit se trouver à côté du programme.</translation>
+        <source>The help file &quot;%1&quot; was not found. It should lie beside the program.</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable. Il doit se trouver dans le même dossier que le programme.</translation>
     </message>
     <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <translation>Le fichier d’aide %1 est un dossier, pas un fichier.</translation>
+        <source>The help file &quot;%1&quot; is a folder, not a file.</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est un dossier, pas un fichier.</translation>
     </message>
     <message>
-        <source>The help file %1 could not be read (%2).</source>
-        <translation>Le fichier d’aide %1 n’a pas pu être lu (%2).</translation>
+        <source>The help file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» n’a pas pu être lu (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 contains no help topics.</source>
-        <translation>Le fichier d’aide %1 ne contient aucune rubrique.</translation>
+        <source>The help file &quot;%1&quot; contains no help topics.</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» ne contient aucune rubrique.</translation>
     </message>
 </context>
 <context>
@@ -56,14 +56,6 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no contents page.</source>
-        <translation>Le fichier d’aide %1 n’a pas de sommaire.</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no topic for help context %2.</source>
-        <translation>Le fichier d’aide %1 n’a pas de rubrique pour le contexte d’aide %2.</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -81,6 +73,14 @@
         <source>Contents</source>
         <translation>Sommaire</translation>
     </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no contents page.</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» n’a pas de sommaire.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» n’a pas de rubrique pour le contexte d’aide %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Yards, rounded up</source>
-        <translation>Yards, arrondi au-dessus</translation>
+        <translation>Yards, arrondi supérieur</translation>
     </message>
     <message>
         <source>Inches, exact</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Inches, rounded up</source>
-        <translation>Pouces, arrondi au-dessus</translation>
+        <translation>Pouces, arrondi supérieur</translation>
     </message>
     <message>
         <source>Metres, exact</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Metres, rounded up</source>
-        <translation>Mètres, arrondi au-dessus</translation>
+        <translation>Mètres, arrondi supérieur</translation>
     </message>
     <message>
         <source>Centimetres, exact</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Centimetres, rounded up</source>
-        <translation>Centimètres, arrondi au-dessus</translation>
+        <translation>Centimètres, arrondi supérieur</translation>
     </message>
     <message>
         <source>(exact)</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>(rounded up)</source>
-        <translation>(arrondi au-dessus)</translation>
+        <translation>(arrondi supérieur)</translation>
     </message>
     <message>
         <source>From</source>

@@ -31,20 +31,20 @@
 <context>
     <name>HelpFile</name>
     <message>
-        <source>The help file %1 was not found. It should lie beside the program.</source>
-        <translation>Il file della guida %1 non è stato trovato. Deve trovarsi accanto al programma.</translation>
+        <source>The help file &quot;%1&quot; was not found. It should lie beside the program.</source>
+        <translation>Il file della guida «%1» non è stato trovato. Deve trovarsi nella stessa cartella del programma.</translation>
     </message>
     <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <translation>Il file della guida %1 è una cartella, non un file.</translation>
+        <source>The help file &quot;%1&quot; is a folder, not a file.</source>
+        <translation>Il file della guida «%1» è una cartella, non un file.</translation>
     </message>
     <message>
-        <source>The help file %1 could not be read (%2).</source>
-        <translation>Impossibile leggere il file della guida %1 (%2).</translation>
+        <source>The help file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Impossibile leggere il file della guida «%1» (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 contains no help topics.</source>
-        <translation>Il file della guida %1 non contiene argomenti.</translation>
+        <source>The help file &quot;%1&quot; contains no help topics.</source>
+        <translation>Il file della guida «%1» non contiene argomenti.</translation>
     </message>
 </context>
 <context>
@@ -56,14 +56,6 @@
     <message>
         <source>Help</source>
         <translation>Guida</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no contents page.</source>
-        <translation>Il file della guida %1 non ha un sommario.</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no topic for help context %2.</source>
-        <translation>Il file della guida %1 non ha un argomento per il contesto %2.</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -80,6 +72,14 @@
     <message>
         <source>Contents</source>
         <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no contents page.</source>
+        <translation>Il file della guida «%1» non ha un sommario.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>Il file della guida «%1» non ha un argomento per il contesto %2.</translation>
     </message>
 </context>
 <context>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>(rounded up)</source>
-        <translation>(per eccesso)</translation>
+        <translation>(arrotondato per eccesso)</translation>
     </message>
     <message>
         <source>From</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fine</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Help</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Error in %1 box</source>
-        <translation>Fout in vak %1</translation>
+        <translation>Fout in het vak %1</translation>
     </message>
     <message>
         <source>Unexpected error</source>
@@ -31,20 +31,20 @@
 <context>
     <name>HelpFile</name>
     <message>
-        <source>The help file %1 was not found. It should lie beside the program.</source>
-        <translation>Het helpbestand %1 is niet gevonden. Het hoort naast het programma te staan.</translation>
+        <source>The help file &quot;%1&quot; was not found. It should lie beside the program.</source>
+        <translation>Het helpbestand ‘%1’ is niet gevonden. Het moet in dezelfde map staan als het programma.</translation>
     </message>
     <message>
-        <source>The help file %1 is a folder, not a file.</source>
-        <translation>Het helpbestand %1 is een map, geen bestand.</translation>
+        <source>The help file &quot;%1&quot; is a folder, not a file.</source>
+        <translation>Het helpbestand ‘%1’ is een map, geen bestand.</translation>
     </message>
     <message>
-        <source>The help file %1 could not be read (%2).</source>
-        <translation>Het helpbestand %1 kon niet worden gelezen (%2).</translation>
+        <source>The help file &quot;%1&quot; could not be read (%2).</source>
+        <translation>Het helpbestand ‘%1’ kon niet worden gelezen (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 contains no help topics.</source>
-        <translation>Het helpbestand %1 bevat geen onderwerpen.</translation>
+        <source>The help file &quot;%1&quot; contains no help topics.</source>
+        <translation>Het helpbestand ‘%1’ bevat geen onderwerpen.</translation>
     </message>
 </context>
 <context>
@@ -56,14 +56,6 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no contents page.</source>
-        <translation>Het helpbestand %1 heeft geen inhoudspagina.</translation>
-    </message>
-    <message>
-        <source>The help file %1 has no topic for help context %2.</source>
-        <translation>Het helpbestand %1 heeft geen onderwerp voor helpcontext %2.</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -80,6 +72,14 @@
     <message>
         <source>Contents</source>
         <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no contents page.</source>
+        <translation>Het helpbestand ‘%1’ heeft geen inhoudspagina.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>Het helpbestand ‘%1’ heeft geen onderwerp voor helpcontext %2.</translation>
     </message>
 </context>
 <context>

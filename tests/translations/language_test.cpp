@@ -120,27 +120,27 @@ void LanguageTest::speaksTheUsersLanguage_data()
                "help.button=Zurück | Zurück (Alt+Links, Rücktaste)" };
     QTest::newRow("French of Canada by LANG")
         << QStringList { "LANG=fr_CA.UTF-8" }
-        << QStringList { "language=fr", "Label3=(arrondi au-dessus)", "Label6=Pouces",
-               "ClearBtn=Effacer", "RoundedMetres.name=Mètres, arrondi au-dessus",
-               "error=Erreur dans la case FromYards.", "help.title=Aide – Sommaire",
+        << QStringList { "language=fr", "Label3=(arrondi supérieur)", "Label6=Pouces",
+               "ClearBtn=Effacer", "RoundedMetres.name=Mètres, arrondi supérieur",
+               "error=Erreur dans le champ FromYards.", "help.title=Aide – Sommaire",
                "help.button=Précédent | Précédent (Alt+Gauche, Effacement)" };
     QTest::newRow("Spanish by LC_MESSAGES over LANG")
         << QStringList { "LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8" }
-        << QStringList { "language=es", "Label3=(redondeado arriba)", "Label2=Yardas",
-               "OKBtn=Listo", "FromYards.name=Yardas, exacto",
-               "error=Error en la casilla FromYards.", "error.button=Aceptar",
-               "help.title=Ayuda – Contenido", "help.button=Contenido | Contenido" };
+        << QStringList { "language=es", "Label3=(redondeado hacia arriba)", "Label2=Yardas",
+               "OKBtn=Listo", "FromYards.name=Yardas, exacto", "error=Error en el campo FromYards.",
+               "error.button=Aceptar", "help.title=Ayuda – Contenido",
+               "help.button=Contenido | Contenido" };
     QTest::newRow("Italian, the second language wanted")
         << QStringList { "LANGUAGE=pt_BR:it" }
-        << QStringList { "language=it", "Label3=(per eccesso)", "Label8=Centimetri",
-               "HelpBtn=Guida", "RoundedYards.name=Iarde, arrotondato per eccesso",
+        << QStringList { "language=it", "Label3=(arrotondato per eccesso)", "Label8=Centimetri",
+               "OKBtn=Chiudi", "HelpBtn=Guida", "RoundedYards.name=Iarde, arrotondato per eccesso",
                "error=Errore nella casella FromYards.", "help.title=Guida – Sommario",
                "help.button=Avanti | Avanti (Alt+Destra)" };
     QTest::newRow("Dutch of Belgium by LC_ALL")
         << QStringList { "LC_ALL=nl_BE.UTF-8" }
         << QStringList { "language=nl", "Label3=(naar boven afgerond)", "Label5=Naar",
                "ClearBtn=Wissen", "FromCentimetres.name=Centimeter, exact",
-               "error=Fout in vak FromYards.", "help.title=Help – Inhoud",
+               "error=Fout in het vak FromYards.", "help.title=Help – Inhoud",
                "help.button=Vooruit | Vooruit (Alt+Pijl rechts)" };
 }
 
