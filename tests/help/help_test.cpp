@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <support/window_activation.h>
 
 #include <cstdio>
@@ -43,6 +45,27 @@ bool writeFile(const QString &fileName, const QByteArray &text)
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
+
+// A picture's name with something added before its extension: the language's code of a
+// language's picture ("pellowind-window_de.png"), "@2x" for twice the scale.
+QString pictureName(const QString &picture, const QString &addition)
+{
+    const QFileInfo file(picture);
+    return file.completeBaseName() + addition + u'.' + file.suffix();
+}
+
+// The alternative texts of a topic's pictures, each on one line.
+QStringList alternativeTexts(const HelpTopic &topic)
+{
+    static const QRegularExpression alt(QStringLiteral("<img[^>]*\\balt=\"([^\"]*)\""));
+    QStringList texts;
+    for (auto match = alt.globalMatch(topic.html); match.hasNext();)
+        texts << match.next().captured(1).simplified();
+    return texts;
+}
+
+// The window's buttons by their captions' source texts.
+const char *const buttonCaptions[] = { "Help", "Clear", "Calculate", "Done" };
 
 } // namespace
 
@@ -494,6 +517,10 @@ void HelpTest::realHelpFileHasEveryTopicItLinksTo()
             QVERIFY2(QFileInfo::exists(QFileInfo(fileName).dir().filePath(picture)),
                 qPrintable(picture));
         }
+        for (const QString &alt : alternativeTexts(topic)) {
+            for (const char *button : buttonCaptions)
+                QVERIFY2(alt.contains(QLatin1String(button)), qPrintable(alt));
+        }
     }
 
     HelpViewer viewer;
@@ -510,7 +537,9 @@ void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp_data()
 }
 
 // Each language's help file has the English one's topics under the same keys and context
-// numbers, each topic linking to the same topics and showing the same pictures, in its own words.
+// numbers, each topic linking to the same topics and showing the same pictures, in its own words;
+// each picture is the language's own, of the window in that language (at both scales), and its
+// alternative text names the buttons by the captions the translation gives them.
 void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp()
 {
     QFETCH(QString, language);
@@ -537,13 +566,42 @@ void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp()
         list.removeDuplicates();
         return list;
     };
+    QTranslator translation;
+    QVERIFY(translation.load("pellowind_" + language, QStringLiteral(PELLOWIND_TRANSLATIONS_DIR)));
+    const QDir folder = QFileInfo(englishFile).dir();
+    int pictures = 0;
     for (auto topic = english.topics.cbegin(); topic != english.topics.cend(); ++topic) {
         const HelpTopic &own = translated.topics[topic.key()];
         // A title may be the same word ("Messages" in French); the text is not.
         QVERIFY2(!own.title.isEmpty(), qPrintable(topic.key()));
         QVERIFY2(own.html != topic->html, qPrintable(topic.key()));
-        QCOMPARE(references(own), references(*topic));
+        QStringList expected;
+        for (const QString &target : references(*topic)) {
+            if (target.startsWith(u'#')) {
+                expected << target;
+                continue;
+            }
+            expected << pictureName(target, u'_' + language);
+            ++pictures;
+            for (const QString scale : { "", "@2x" }) {
+                const QString name = pictureName(target, u'_' + language + scale);
+                const QImage image(folder.filePath(name));
+                QVERIFY2(!image.isNull(), qPrintable(name));
+                QVERIFY2(image != QImage(folder.filePath(pictureName(target, scale))),
+                    qPrintable(name + " is the English picture"));
+            }
+        }
+        expected.sort();
+        QCOMPARE(references(own), expected);
+        for (const QString &alt : alternativeTexts(own)) {
+            for (const char *button : buttonCaptions) {
+                const QString caption = translation.translate("TForm1", button);
+                QVERIFY2(!caption.isEmpty() && alt.contains(caption),
+                    qPrintable(caption + " in: " + alt));
+            }
+        }
     }
+    QVERIFY(pictures > 0);
 }
 
 int main(int argc, char *argv[])

@@ -43,6 +43,16 @@ expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
 ./usr/lib/pellowind/pellowind-window@2x.png
+./usr/lib/pellowind/pellowind-window_de.png
+./usr/lib/pellowind/pellowind-window_de@2x.png
+./usr/lib/pellowind/pellowind-window_es.png
+./usr/lib/pellowind/pellowind-window_es@2x.png
+./usr/lib/pellowind/pellowind-window_fr.png
+./usr/lib/pellowind/pellowind-window_fr@2x.png
+./usr/lib/pellowind/pellowind-window_it.png
+./usr/lib/pellowind/pellowind-window_it@2x.png
+./usr/lib/pellowind/pellowind-window_nl.png
+./usr/lib/pellowind/pellowind-window_nl@2x.png
 ./usr/lib/pellowind/pellowind.hlp
 ./usr/lib/pellowind/pellowind_de.hlp
 ./usr/lib/pellowind/pellowind_es.hlp
