@@ -66,6 +66,27 @@ build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# language_settings LANGUAGE: sets `settings` to the environment that runs the program in LANGUAGE
+# and its country's locale (de: de_DE.UTF-8), or for en in the C locale, with its decimal point. The
+# program takes its decimal separator from the C library, so the locale is made by localedef into
+# build/locales, as the tests make theirs, where the machine has none installed.
+language_settings() {
+    local language=$1 locale locales=$PROJECT_ROOT/build/locales
+    mkdir -p "$locales"
+    if [ "$language" = en ]; then
+        settings=(LANGUAGE=en LC_ALL=C.UTF-8)
+        return 0
+    fi
+    locale=${language}_$(tr a-z A-Z <<<"$language").UTF-8
+    [ -e "$locales/$locale/LC_NUMERIC" ] \
+        || localedef -i "${locale%.*}" -f UTF-8 "$locales/$locale" 2>/dev/null || true
+    [ -e "$locales/$locale/LC_NUMERIC" ] || {
+        echo "cannot make the locale $locale" >&2
+        return 1
+    }
+    settings=(LANGUAGE="$language" LC_ALL="$locale" LOCPATH="$locales")
+}
+
 # Sanitized runs stop at the first report of any kind, leaks included (but for the few in other
 # libraries that tests/lsan_suppressions.txt names, each with its reason), and fail.
 sanitizer_environment() {

@@ -88,8 +88,8 @@ QStringList helpTexts(const QString &html, QStringList &code)
     return texts;
 }
 
-// The translations of a .ts file.
-QStringList tsTexts(const QString &fileName)
+// The texts of the elements of an XML file that `wanted` picks, child elements' texts included.
+QStringList xmlTexts(const QString &fileName, bool (*wanted)(const QXmlStreamReader &))
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -97,27 +97,17 @@ QStringList tsTexts(const QString &fileName)
     QXmlStreamReader xml(&file);
     QStringList texts;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
-            texts << xml.readElementText();
-    }
-    return texts;
-}
-
-// The French elements of the AppStream data.
-QStringList appStreamTexts(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(fileName));
-    QXmlStreamReader xml(&file);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement
-            && xml.attributes().value("xml:lang") == u"fr")
+        if (xml.readNext() == QXmlStreamReader::StartElement && wanted(xml))
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return texts;
 }
+
+// A .ts file's translations.
+bool isTranslation(const QXmlStreamReader &xml) { return xml.name() == u"translation"; }
+
+// The French elements of the AppStream data.
+bool isFrench(const QXmlStreamReader &xml) { return xml.attributes().value("xml:lang") == u"fr"; }
 
 // The French texts of the desktop entry (the keywords are a list, with ";" between them).
 QStringList desktopTexts(const QString &fileName)
@@ -188,13 +178,13 @@ void FrenchTypographyTest::frenchTextsAreSpacedTheFrenchWay()
     QStringList texts;
     QStringList code;
     if (fileName.endsWith(".ts"))
-        texts = tsTexts(fileName);
+        texts = xmlTexts(fileName, isTranslation);
     else if (fileName.endsWith(".hlp"))
         texts = helpTexts(readAll(fileName), code);
     else if (fileName.endsWith(".desktop"))
         texts = desktopTexts(fileName);
     else
-        texts = appStreamTexts(fileName);
+        texts = xmlTexts(fileName, isFrench);
     QVERIFY2(!texts.isEmpty(), "no French text found");
 
     QStringList faults;
