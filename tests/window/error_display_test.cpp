@@ -89,7 +89,7 @@ void ErrorDisplayTest::englishIsTheEnginesMessage()
 void ErrorDisplayTest::translationsKeepTheBoxName_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : translatedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
