@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# The .ts sources hold exactly the texts of the window and the help as the code has them now (a
-# new text missing from them, or one removed from the code, fails), and lrelease finds nothing
-# unfinished or untranslated in them.
-# Usage: ts_files_current_test.sh SOURCE_DIR LUPDATE LRELEASE
+# The .ts sources hold exactly the texts of the window, the help and the engine's messages as the
+# code has them now (a new text missing from them, or one removed from the code, fails), and
+# lrelease finds nothing unfinished or untranslated in them.
+# Usage: ts_files_current_test.sh SOURCE_DIR LUPDATE LRELEASE LUPDATE_ARGUMENTS...
+# where LUPDATE_ARGUMENTS are the options and the folders (relative to SOURCE_DIR) of the
+# update_translations target (translations/CMakeLists.txt).
 set -euo pipefail
 source_dir=$1
 lupdate=$2
 lrelease=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 for ts in "$source_dir"/translations/pellowind_*.ts; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    # The options of the update_translations target (translations/CMakeLists.txt).
-    (cd "$source_dir" && "$lupdate" -locations none -no-obsolete window app -ts "$work/$name") \
+    (cd "$source_dir" && "$lupdate" "$@" -ts "$work/$name") \
         >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
     if ! diff -u "$ts" "$work/$name" >"$work/diff"; then
         echo "FAIL: $name is not up to date with the code (cmake --build BUILD --target" \
