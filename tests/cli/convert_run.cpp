@@ -91,6 +91,9 @@ pid_t spawn(int in, int out, int err, const std::vector<std::string> &arguments,
     for (std::string &word : programCommand())
         command.push_back(std::move(word));
     command.insert(command.end(), arguments.begin(), arguments.end());
+    // The program may end before it reads all its input (a usage error, a fault): the test
+    // writing to it goes on and reports what came back.
+    std::signal(SIGPIPE, SIG_IGN);
     const pid_t pid = fork();
     if (pid == 0)
         startProgram(in, out, err, command, locale);
@@ -111,8 +114,6 @@ int waitFor(pid_t pid)
 
 Result run(const std::vector<std::string> &arguments, std::string_view input, const Locale &locale)
 {
-    // The program may end before it reads all its input (a usage error): the test goes on.
-    std::signal(SIGPIPE, SIG_IGN);
     Pipe toProgram;
     Pipe output;
     Pipe errors;
