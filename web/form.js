@@ -116,6 +116,8 @@ async function Calculate() {
     ShowResults(edit, result.texts);
     edit.focus();
     edit.setSelectionRange(caret, caret);
+    // For whoever waits on a calculation: the tests, the timing of key to texts.
+    box('Form1').dispatchEvent(new Event('calculated'));
 }
 
 // Writes the engine's texts into every box but the one that was read, which keeps what was typed.

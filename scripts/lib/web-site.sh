@@ -3,6 +3,9 @@
 # served here as a static host serves it. Sourced by scripts/web after common.sh.
 
 WEB_SITE_PACKAGES=(librsvg2-bin imagemagick brotli)
+# The page's tests: Debian's Chromium (driven by Playwright from npm), WebKitGTK's driver through
+# Selenium on Debian's python3, under Xvfb.
+WEB_TEST_PACKAGES=(chromium webkit2gtk-driver python3-selenium xvfb xauth)
 
 # The files the service worker caches: every file of the site but the worker itself, the
 # precompressed copies, and what the page never loads (the sources kept for the licences).
@@ -90,4 +93,31 @@ assemble_site() {
 serve_site() {
     local site=$1 port=${2:-8080}
     node "$PROJECT_ROOT/scripts/lib/static-server.mjs" "$site" "$port"
+}
+
+# npm_install DIR: the packages DIR's lockfile names, once, as the lockfile has them.
+npm_install() {
+    local dir=$1
+    if ! [ -d "$dir/node_modules" ] || ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json"; then
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# test_site SITE_DIR: the page in Chromium (the form, layouts, accessibility, offline, help and
+# languages), then the smoke test in WebKit. Screenshots go to build-web/screenshots.
+test_site() {
+    local site=$1
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    npm_install "$PROJECT_ROOT/tests/web"
+    PELLOWIND_SITE=$site node --test --test-concurrency=1 "$PROJECT_ROOT"/tests/web/*.test.mjs
+    PELLOWIND_SITE=$site xvfb-run -a /usr/bin/python3 "$PROJECT_ROOT/tests/web/webkit_smoke.py"
+}
+
+# bench_site SITE_DIR: Lighthouse five times with the medians, the sizes as served, and the time
+# from Enter to the texts; figures only, nothing passes or fails on them.
+bench_site() {
+    local site=$1
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    npm_install "$PROJECT_ROOT/bench/web"
+    CHROME_PATH=/usr/bin/chromium node "$PROJECT_ROOT/bench/web/page-bench.mjs" "$site" 5
 }
