@@ -69,9 +69,11 @@ class HelpSiteTest(unittest.TestCase):
     def test_every_link_leads_to_a_topic(self):
         for language, topics in self.help.items():
             for key, topic in topics.items():
-                for target in REFERENCE.findall(topic["html"]):
-                    if target.startswith("#"):
-                        self.assertIn(target[1:], topics, f"{language} {key}: {target}")
+                links = [target for target in REFERENCE.findall(topic["html"])
+                         if not target.startswith("help/")]
+                for target in links:
+                    self.assertTrue(target.startswith("?help="), f"{language} {key}: {target}")
+                    self.assertIn(target[len("?help="):], topics, f"{language} {key}: {target}")
 
     def test_pictures_are_in_the_site_at_their_size(self):
         for language, topics in self.help.items():
