@@ -190,6 +190,15 @@ describe('languages', () => {
                     .filter((element) => element.scrollWidth > element.clientWidth
                         || element.getBoundingClientRect().right > window.innerWidth)
                     .map((element) => element.textContent.slice(0, 40)),
+                // A list narrower than its longest option shows that option cut, without
+                // overflowing: its width unbounded must be the width it has.
+                cutChoices: [...document.querySelectorAll('select')].filter((select) => {
+                    const width = select.getBoundingClientRect().width;
+                    select.style.maxWidth = 'none';
+                    const natural = select.getBoundingClientRect().width;
+                    select.style.maxWidth = '';
+                    return natural > width + 0.5;
+                }).map((select) => select.selectedOptions[0].textContent),
                 pageWidth: document.documentElement.scrollWidth,
             }));
             assert.equal(shown.lang, language);
@@ -198,6 +207,7 @@ describe('languages', () => {
             assert.equal(shown.caption, texts.Page?.Language ?? 'Language');
             assert.equal(shown.manifest, `manifest_${language}.webmanifest`);
             assert.deepEqual(shown.cut, []);
+            assert.deepEqual(shown.cutChoices, []);
             assert.ok(shown.pageWidth <= phone.width);
             await page.screenshot({ path: join(screenshotDir, `page-${language}-360x640.png`), fullPage: true });
 
