@@ -44,12 +44,11 @@ DESCRIPTION = ("Converts a length of fabric between yards, inches, metres and ce
 
 
 def languages():
-    """English, then each language with a .ts file, in the order the build lists them."""
-    listed = re.search(r"set\(languages ([a-z ]+)\)",
-                       (TS_DIR / "CMakeLists.txt").read_text(encoding="utf-8"))
+    """English, then the project's languages as translations/languages lists them."""
+    listed = (TS_DIR / "languages").read_text(encoding="utf-8").split()
     if not listed:
-        sys.exit("web-help: no list of languages in translations/CMakeLists.txt")
-    return ["en"] + listed.group(1).split()
+        sys.exit("web-help: no languages in translations/languages")
+    return ["en"] + listed
 
 
 def png_size(path):
