@@ -1,10 +1,18 @@
-// The page's start: the engine, the form, the separator of the browser's language, and the
-// service worker that keeps the page working offline.
+// The page's start: the engine, the form, the language and separator (the browser's, or the
+// user's pick), the help, and the service worker that keeps the page working offline.
 import { browserDecimalText, loadEngine } from './engine-link.js';
-import { setSeparator, showStatus, startForm } from './form.js';
+import { applyTexts, setSeparator, showStatus, startForm } from './form.js';
+import { openHelp } from './help.js';
+import { startLanguages } from './i18n.js';
 import { registerServiceWorker } from './sw-register.js';
 
 const engine = loadEngine(showStatus);
 startForm(engine);
-engine.then(async (ready) => setSeparator(await ready.separatorFor(browserDecimalText())), () => {});
+document.getElementById('HelpBtn').addEventListener('click', () => openHelp('contents'));
+startLanguages({
+    applyTexts,
+    setSeparator,
+    browserSeparator: engine.then((ready) => ready.separatorFor(browserDecimalText())),
+    pickerContainer: document.getElementById('settings'),
+});
 registerServiceWorker();

@@ -68,9 +68,13 @@ assemble_site() {
     ensure_packages "${WEB_SITE_PACKAGES[@]}"
     rm -rf "$site"
     mkdir -p "$site/engine"
-    for file in index.html style.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
+    for file in index.html style.css help.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
         file=$(basename "$file")
-        [ "$file" = sw.js ] || cp "$PROJECT_ROOT/web/$file" "$site/"
+        # The worker is written below; the page's texts for lupdate are never loaded.
+        case $file in
+            sw.js | page_texts.js) ;;
+            *) cp "$PROJECT_ROOT/web/$file" "$site/" ;;
+        esac
     done
     cp "$PROJECT_ROOT"/web/engine/*.js "$site/engine/"
     for file in pellowind-engine.js pellowind-engine.wasm; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The .ts sources hold exactly the texts of the window and the help as the code has them now (a
-# new text missing from them, or one removed from the code, fails), and lrelease finds nothing
-# unfinished or untranslated in them.
+# The .ts sources hold exactly the texts of the window, the help and the converter page as the code
+# has them now (a new text missing from them, or one removed from the code, fails), lupdate reads
+# every source without a parse error (it reports one and still succeeds, having dropped the rest
+# of that file's texts), and lrelease finds nothing unfinished or untranslated in them.
 # Usage: ts_files_current_test.sh SOURCE_DIR LUPDATE LRELEASE
 set -euo pipefail
 source_dir=$1
@@ -13,9 +14,14 @@ status=0
 for ts in "$source_dir"/translations/pellowind_*.ts; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    # The options of the update_translations target (translations/CMakeLists.txt).
-    (cd "$source_dir" && "$lupdate" -locations none -no-obsolete window app -ts "$work/$name") \
-        >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
+    # The sources and options of the update_translations target (translations/CMakeLists.txt).
+    (cd "$source_dir" && "$lupdate" -locations none -no-obsolete window app web/page_texts.js \
+        -ts "$work/$name") >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
+    if grep -q ': error: ' "$work/lupdate.log"; then
+        echo "FAIL: lupdate could not read a source:"
+        cat "$work/lupdate.log"
+        exit 1
+    fi
     if ! diff -u "$ts" "$work/$name" >"$work/diff"; then
         echo "FAIL: $name is not up to date with the code (cmake --build BUILD --target" \
             "update_translations, then translate):"
