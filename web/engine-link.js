@@ -13,8 +13,16 @@ export function browserDecimalText() {
     }
 }
 
-// The engine, once loaded; `showStatus` gets the text to show meanwhile ('' once it is ready).
-export function loadEngine(showStatus) {
+let started = null;
+
+// The engine, once loaded (one for the page, however often asked); `showStatus` gets the text to
+// show meanwhile ('' once it is ready).
+export function loadEngine(showStatus = () => {}) {
+    started ??= start(showStatus);
+    return started;
+}
+
+function start(showStatus) {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         showStatus('Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.');
         return Promise.reject(new Error('no WebAssembly'));

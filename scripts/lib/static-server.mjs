@@ -91,7 +91,7 @@ export function startServer(siteDir, port = 0) {
     return new Promise((resolveServer) => server.listen(port, '127.0.0.1', () => resolveServer(server)));
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
     const [siteDir, port = '8080'] = process.argv.slice(2);
     const server = await startServer(siteDir, Number(port));
     console.log(`Serving ${resolve(siteDir)} at http://localhost:${server.address().port}/ (Ctrl+C stops)`);
