@@ -22,6 +22,28 @@ IMAGE = re.compile(r"<img\b[^>]*>")
 PAGE_TEXT = re.compile(r'QT_TRANSLATE_NOOP\("Page",\s*"((?:[^"\\]|\\.)*)"\)')
 
 
+def own_picture(name, language):
+    """A language's picture of the window: the English one's name with "_de" before its
+    extension, where the help files have one for that language."""
+    path = Path(name)
+    own = path.with_name(f"{path.stem}_{language}{path.suffix}")
+    return str(own) if (ROOT / "app" / own).is_file() else name
+
+
+def references(topic, language):
+    """A topic's links and pictures, each picture named as the English topic names it after
+    checking that the language shows its own where it has one."""
+    found = set()
+    for reference in REFERENCE.findall(topic["html"]):
+        if reference.startswith("help/") and language != "en":
+            english = reference.replace(f"_{language}.", ".")
+            if own_picture(english, language) != reference:
+                return [f"{reference} in place of {own_picture(english, language)}"]
+            reference = english
+        found.add(reference)
+    return sorted(found)
+
+
 def page_texts():
     return PAGE_TEXT.findall((ROOT / "web" / "page_texts.js").read_text(encoding="utf-8"))
 
@@ -61,8 +83,8 @@ class HelpSiteTest(unittest.TestCase):
                 self.assertEqual(sorted(topics), sorted(english))
                 for key, topic in topics.items():
                     self.assertTrue(topic["title"], key)
-                    self.assertEqual(sorted(set(REFERENCE.findall(topic["html"]))),
-                                     sorted(set(REFERENCE.findall(english[key]["html"]))), key)
+                    self.assertEqual(references(topic, language),
+                                     references(english[key], "en"), key)
                     if language != "en":
                         self.assertNotEqual(topic["html"], english[key]["html"], key)
 
