@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, focusedId, launch, openPage, readBoxes, serve, typeInto,
+    allBoxes, boxesChangedFrom, focusedId, launch, openPage, readBoxes, serve, serveHolding, typeInto,
 } from './support.mjs';
 
 // "2 3/4" yards in every box, in the order FromYards … Roundedcm.
@@ -163,22 +163,21 @@ test('Tab walks the entry boxes and buttons in the window\'s order, past the rou
 
 describe('states before the form works', () => {
     test('while the engine loads the page says so, and a key pressed meanwhile is answered', async () => {
-        const context = await browser.newContext();
-        let release;
-        const held = new Promise((resolve) => { release = resolve; });
-        await context.route('**/*.wasm', async (route) => {
-            await held;
-            await route.continue();
-        });
-        const page = await context.newPage();
-        await page.goto(site.url);
-        assert.equal(await page.textContent('#status'), 'Loading the converter…');
-        await typeInto(page, 'FromYards', '2 3/4');
-        await page.keyboard.press('Enter');
-        release();
-        await page.locator('#status').waitFor({ state: 'hidden' });
-        assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), twoAndThreeQuarterYards);
-        await context.close();
+        const slow = await serveHolding('.wasm');
+        try {
+            const context = await browser.newContext();
+            const page = await context.newPage();
+            await page.goto(slow.url);
+            assert.equal(await page.textContent('#status'), 'Loading the converter…');
+            await typeInto(page, 'FromYards', '2 3/4');
+            await page.keyboard.press('Enter');
+            slow.release();
+            await page.locator('#status').waitFor({ state: 'hidden' });
+            assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), twoAndThreeQuarterYards);
+            await context.close();
+        } finally {
+            await slow.stop();
+        }
     });
 
     test('without WebAssembly the page says what it needs', async () => {

@@ -64,7 +64,7 @@ test('Chromium finds the page installable', async () => {
     }
 });
 
-test('with the server stopped, a reload converts, every response from the service worker', async () => {
+test('with the server stopped, a reload converts and shows help, every response from the service worker', async () => {
     const site = await serve(await siteCopy());
     const page = await controlledPage(site.url);
     await site.stop();
@@ -75,6 +75,9 @@ test('with the server stopped, a reload converts, every response from the servic
     await typeInto(page, 'FromYards', '2 3/4');
     await page.keyboard.press('Enter');
     assert.equal((await boxesChangedFrom(page, ['2 3/4', '', '', '', '', '', '', '']))[1], '99');
+    await page.click('#HelpBtn');
+    await page.locator('#help h2').first().waitFor();
+    assert.doesNotMatch(await page.locator('#help').innerText(), /could not be loaded/);
     assert.ok(responses.length > 0);
     assert.deepEqual(responses.filter((response) => !response.fromServiceWorker()).map((response) => response.url()), []);
     await page.context().close();

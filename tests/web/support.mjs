@@ -1,6 +1,7 @@
 // What the page's browser tests share: the built site served as a static host serves it, Debian's
 // Chromium driven through Playwright, and reading the boxes as a person sees them.
 import { cp, mkdtemp } from 'node:fs/promises';
+import { createServer, request as forward } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -26,6 +27,36 @@ export async function serve(dir = siteDir) {
             server.closeAllConnections();
             server.close(done);
         }),
+    };
+}
+
+// The site behind a proxy that holds back every answer whose path ends in `suffix` until
+// `release()` is called: a slow network for one file, wherever in the browser it is fetched from.
+export async function serveHolding(suffix) {
+    const site = await serve();
+    const origin = new URL(site.url);
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const proxy = createServer(async (request, response) => {
+        if (request.url.endsWith(suffix))
+            await held;
+        const upstream = forward({ host: '127.0.0.1', port: origin.port, path: request.url,
+            method: request.method, headers: request.headers }, (answer) => {
+            response.writeHead(answer.statusCode, answer.headers);
+            answer.pipe(response);
+        });
+        request.pipe(upstream);
+    });
+    await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+    return {
+        url: `http://localhost:${proxy.address().port}/`,
+        release,
+        stop: async () => {
+            release();
+            proxy.closeAllConnections();
+            await new Promise((resolve) => proxy.close(resolve));
+            await site.stop();
+        },
     };
 }
 
