@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The converter page's help and texts as the site assembly makes them from the help files and the
 .ts files: every language has the English topics, each topic the same links and pictures, every
-picture is in the site at the size it claims, and every page text is there in every language.
+picture is in the site at the size it claims, and every page text is there in every language,
+those the page's modules and HTML ask for included (lupdate reads neither).
 
 Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder)
 """
@@ -20,6 +21,15 @@ REFERENCE = re.compile(r'(?:href|src)="([^"]*)"')
 SRCSET = re.compile(r'srcset="([^"]*)"')
 IMAGE = re.compile(r"<img\b[^>]*>")
 PAGE_TEXT = re.compile(r'QT_TRANSLATE_NOOP\("Page",\s*"((?:[^"\\]|\\.)*)"\)')
+# Where the page asks for a text by its context and English words: marked elements, the form's
+# status line (context "Page"), and calls with the context first.
+ASKED_FOR = [
+    re.compile(r'data-tr="(\w+)"[^>]*>([^<]+)<'),
+    re.compile(r'aria-label="([^"]+)"[^>]*data-tr-label="(\w+)"'),
+    re.compile(r"showStatus\('([^']+)'\)"),
+    re.compile(r"(?:\btr|button)\('(\w+)', '([^']+)'"),
+    re.compile(r"(?:\btr|button)\('(\w+)', \"([^\"]+)\""),
+]
 
 
 def own_picture(name, language):
@@ -131,6 +141,26 @@ class HelpSiteTest(unittest.TestCase):
                 for caption in ("From", "To", "Yards", "Calculate", "Clear", "Help"):
                     self.assertIn(caption, dictionary["TForm1"])
                 self.assertIn("Error in %1 box", dictionary["ErrorDisplay"])
+
+    def test_every_text_the_page_asks_for_is_in_the_translations(self):
+        asked = set()
+        for path in [ROOT / "web" / "index.html", *sorted((ROOT / "web").glob("*.js"))]:
+            text = path.read_text(encoding="utf-8")
+            for pattern in ASKED_FOR:
+                for match in pattern.finditer(text):
+                    groups = match.groups()
+                    if len(groups) == 1:
+                        asked.add(("Page", groups[0]))
+                    elif pattern is ASKED_FOR[1]:
+                        asked.add((groups[1], groups[0]))
+                    else:
+                        asked.add(groups)
+        self.assertIn(("Page", "Loading the converter…"), asked)
+        self.assertIn(("TForm1", "Yards, exact"), asked)
+        dictionary = json.loads((self.site / "i18n" / "de.json").read_text(encoding="utf-8"))
+        missing = sorted(f"{context}: {source}" for context, source in asked
+                         if source not in dictionary.get(context, {}))
+        self.assertEqual(missing, [])
 
     def test_each_language_has_a_manifest_with_its_name(self):
         for language in self.languages:
