@@ -83,6 +83,73 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Pellowind – fabric length converter</source>
+        <translation>Pellowind – Stofflängen umrechnen</translation>
+    </message>
+    <message>
+        <source>Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.</source>
+        <translation>Rechnet eine Stofflänge zwischen Yards, Zoll, Metern und Zentimetern um und rundet sie auf, damit Sie wissen, wie viel Sie zuschneiden oder kaufen müssen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the browser (%1)</source>
+        <translation>Wie im Browser (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <translation>Wie die Sprache des Browsers (%1)</translation>
+    </message>
+    <message>
+        <source>Point (2.75)</source>
+        <translation>Punkt (2.75)</translation>
+    </message>
+    <message>
+        <source>Comma (2,75)</source>
+        <translation>Komma (2,75)</translation>
+    </message>
+    <message>
+        <source>Loading the converter…</source>
+        <translation>Der Umrechner wird geladen …</translation>
+    </message>
+    <message>
+        <source>A new version of Pellowind is ready.</source>
+        <translation>Eine neue Version von Pellowind ist bereit.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The help could not be loaded.</source>
+        <translation>Die Hilfe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.</source>
+        <translation>Pellowind braucht einen Browser, der WebAssembly ausführt. Öffnen Sie diese Seite in einem aktuellen Browser.</translation>
+    </message>
+    <message>
+        <source>The converter could not be loaded. Reload the page to try again.</source>
+        <translation>Der Umrechner konnte nicht geladen werden. Laden Sie die Seite neu, um es noch einmal zu versuchen.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Yards, exact</source>

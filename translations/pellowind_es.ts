@@ -83,6 +83,73 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Pellowind – fabric length converter</source>
+        <translation>Pellowind – conversor de longitudes de tela</translation>
+    </message>
+    <message>
+        <source>Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.</source>
+        <translation>Convierte una longitud de tela entre yardas, pulgadas, metros y centímetros, y la redondea hacia arriba para saber cuánto hay que cortar o comprar.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the browser (%1)</source>
+        <translation>El del navegador (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <translation>El del idioma del navegador (%1)</translation>
+    </message>
+    <message>
+        <source>Point (2.75)</source>
+        <translation>Punto (2.75)</translation>
+    </message>
+    <message>
+        <source>Comma (2,75)</source>
+        <translation>Coma (2,75)</translation>
+    </message>
+    <message>
+        <source>Loading the converter…</source>
+        <translation>Cargando el conversor…</translation>
+    </message>
+    <message>
+        <source>A new version of Pellowind is ready.</source>
+        <translation>Hay una nueva versión de Pellowind lista para usar.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The help could not be loaded.</source>
+        <translation>No se ha podido cargar la ayuda.</translation>
+    </message>
+    <message>
+        <source>Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.</source>
+        <translation>Pellowind necesita un navegador que ejecute WebAssembly. Abra esta página en un navegador actual.</translation>
+    </message>
+    <message>
+        <source>The converter could not be loaded. Reload the page to try again.</source>
+        <translation>No se ha podido cargar el conversor. Recargue la página para volver a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Yards, exact</source>

@@ -83,6 +83,73 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Pellowind – fabric length converter</source>
+        <translation>Pellowind – convertisseur de longueurs de tissu</translation>
+    </message>
+    <message>
+        <source>Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.</source>
+        <translation>Convertit une longueur de tissu entre yards, pouces, mètres et centimètres, et l’arrondit à la valeur supérieure pour indiquer ce qu’il faut couper ou acheter.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>As the browser (%1)</source>
+        <translation>Celle du navigateur (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <translation>Celui du navigateur (%1)</translation>
+    </message>
+    <message>
+        <source>Point (2.75)</source>
+        <translation>Point (2.75)</translation>
+    </message>
+    <message>
+        <source>Comma (2,75)</source>
+        <translation>Virgule (2,75)</translation>
+    </message>
+    <message>
+        <source>Loading the converter…</source>
+        <translation>Chargement du convertisseur…</translation>
+    </message>
+    <message>
+        <source>A new version of Pellowind is ready.</source>
+        <translation>Une nouvelle version de Pellowind est prête.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The help could not be loaded.</source>
+        <translation>L’aide n’a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.</source>
+        <translation>Pellowind a besoin d’un navigateur qui exécute WebAssembly. Ouvrez cette page dans un navigateur récent.</translation>
+    </message>
+    <message>
+        <source>The converter could not be loaded. Reload the page to try again.</source>
+        <translation>Le convertisseur n’a pas pu être chargé. Rechargez la page pour réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Yards, exact</source>

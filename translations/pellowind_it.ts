@@ -83,6 +83,73 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Pellowind – fabric length converter</source>
+        <translation>Pellowind – convertitore di lunghezze di tessuto</translation>
+    </message>
+    <message>
+        <source>Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.</source>
+        <translation>Converte una lunghezza di tessuto tra iarde, pollici, metri e centimetri e la arrotonda per eccesso, per sapere quanto tagliare o comprare.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>As the browser (%1)</source>
+        <translation>Quella del browser (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <translation>Quello della lingua del browser (%1)</translation>
+    </message>
+    <message>
+        <source>Point (2.75)</source>
+        <translation>Punto (2.75)</translation>
+    </message>
+    <message>
+        <source>Comma (2,75)</source>
+        <translation>Virgola (2,75)</translation>
+    </message>
+    <message>
+        <source>Loading the converter…</source>
+        <translation>Caricamento del convertitore…</translation>
+    </message>
+    <message>
+        <source>A new version of Pellowind is ready.</source>
+        <translation>È pronta una nuova versione di Pellowind.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The help could not be loaded.</source>
+        <translation>Non è stato possibile caricare la guida.</translation>
+    </message>
+    <message>
+        <source>Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.</source>
+        <translation>Pellowind ha bisogno di un browser che esegua WebAssembly. Aprite questa pagina in un browser aggiornato.</translation>
+    </message>
+    <message>
+        <source>The converter could not be loaded. Reload the page to try again.</source>
+        <translation>Non è stato possibile caricare il convertitore. Ricaricate la pagina per riprovare.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Yards, exact</source>

@@ -83,6 +83,73 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Pellowind – fabric length converter</source>
+        <translation>Pellowind – omrekenaar voor stoflengtes</translation>
+    </message>
+    <message>
+        <source>Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.</source>
+        <translation>Rekent een stoflengte om tussen yard, inch, meter en centimeter en rondt die naar boven af, zodat u weet hoeveel u moet knippen of kopen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>As the browser (%1)</source>
+        <translation>Zoals in de browser (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <translation>Zoals de taal van de browser (%1)</translation>
+    </message>
+    <message>
+        <source>Point (2.75)</source>
+        <translation>Punt (2.75)</translation>
+    </message>
+    <message>
+        <source>Comma (2,75)</source>
+        <translation>Komma (2,75)</translation>
+    </message>
+    <message>
+        <source>Loading the converter…</source>
+        <translation>De omrekenaar wordt geladen…</translation>
+    </message>
+    <message>
+        <source>A new version of Pellowind is ready.</source>
+        <translation>Er staat een nieuwe versie van Pellowind klaar.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The help could not be loaded.</source>
+        <translation>De help kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Pellowind needs a browser that runs WebAssembly. Open this page in a current browser.</source>
+        <translation>Pellowind heeft een browser nodig die WebAssembly uitvoert. Open deze pagina in een recente browser.</translation>
+    </message>
+    <message>
+        <source>The converter could not be loaded. Reload the page to try again.</source>
+        <translation>De omrekenaar kon niet worden geladen. Laad de pagina opnieuw om het nog eens te proberen.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Yards, exact</source>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The .ts sources hold exactly the texts of the window, the help and the engine's messages as the
-# code has them now (a new text missing from them, or one removed from the code, fails), and
-# lrelease finds nothing unfinished or untranslated in them.
+# The .ts sources hold exactly the texts of the window, the help, the engine's messages and the
+# converter page as the code has them now (a new text missing from them, or one removed from the
+# code, fails), lupdate reads every source without a parse error (it reports one and still
+# succeeds, having dropped the rest of that file's texts), and lrelease finds nothing unfinished or
+# untranslated in them.
 # Usage: ts_files_current_test.sh SOURCE_DIR LUPDATE LRELEASE LUPDATE_ARGUMENTS...
-# where LUPDATE_ARGUMENTS are the options and the folders (relative to SOURCE_DIR) of the
+# where LUPDATE_ARGUMENTS are the options and the folders and files (relative to SOURCE_DIR) of the
 # update_translations target (translations/CMakeLists.txt).
 set -euo pipefail
 source_dir=$1
@@ -18,6 +20,11 @@ for ts in "$source_dir"/translations/pellowind_*.ts; do
     cp "$ts" "$work/$name"
     (cd "$source_dir" && "$lupdate" "$@" -ts "$work/$name") \
         >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
+    if grep -q ': error: ' "$work/lupdate.log"; then
+        echo "FAIL: lupdate could not read a source:"
+        cat "$work/lupdate.log"
+        exit 1
+    fi
     if ! diff -u "$ts" "$work/$name" >"$work/diff"; then
         echo "FAIL: $name is not up to date with the code (cmake --build BUILD --target" \
             "update_translations, then translate):"

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The page's help and languages, made from the window's own sources at build time.
+
+    web-help.py SITE_DIR
+
+writes into SITE_DIR:
+  help/LANG.json        each help file (app/help/pellowind[_LANG].hlp) as its topics, keyed as the
+                        window keys them ("contents", "1000", ...): {"title": ..., "html": ...}
+  help/*.png            the pictures the help files show
+  i18n/LANG.json        each .ts file's finished translations: {context: {source: translation}}
+  i18n/languages.js     the languages, English first, as a module the page imports
+  manifest_LANG.webmanifest
+                        the site's manifest.webmanifest (when there is one) with its name and
+                        description in that language
+
+Nothing here is kept in git: the help files and the .ts files stay the only copies.
+"""
+
+import html
+import json
+import re
+import shutil
+import struct
+import sys
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+HELP_DIR = ROOT / "app" / "help"
+TS_DIR = ROOT / "translations"
+
+# The marker lines that cut a help file into topics, as the window's help reader reads them.
+MARKER = re.compile(r"^[ \t]*<!--[ \t]*topic[ \t]+(contents|\d+)[ \t]*(?::(.*?))?-->[ \t]*\r?$",
+                    re.MULTILINE)
+IMAGE = re.compile(r'<img\b([^>]*?)\bsrc="([^"]*)"([^>]*)>', re.DOTALL)
+HEADING = re.compile(r"<(/?)h([1-5])\b")
+TOPIC_LINK = re.compile(r'href="#([^"]*)"')
+
+# The page's title and its manifest's name and description are these page texts.
+PAGE_CONTEXT = "Page"
+TITLE = "Pellowind – fabric length converter"
+DESCRIPTION = ("Converts a length of fabric between yards, inches, metres and centimetres, "
+               "and rounds it up to what to cut or buy.")
+
+
+def languages():
+    """English, then the project's languages as translations/languages lists them."""
+    listed = (TS_DIR / "languages").read_text(encoding="utf-8").split()
+    if not listed:
+        sys.exit("web-help: no languages in translations/languages")
+    return ["en"] + listed
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        header = file.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"web-help: {path} is not a PNG picture")
+    return struct.unpack(">II", header[16:24])
+
+
+def page_html(text, pictures):
+    """A topic's HTML as the page shows it: its headings one level down, under the page's own
+    heading; links to other topics as the page's address with the topic ("?help=1000"), which the
+    page opens in its help, rather than as fragments no element of the page carries; and each
+    picture with its size and its sharper copy for high-density screens."""
+    text = HEADING.sub(lambda m: f"<{m.group(1)}h{int(m.group(2)) + 1}", text)
+    text = TOPIC_LINK.sub(r'href="?help=\1"', text)
+
+    def picture(match):
+        before, source, after = match.groups()
+        path = HELP_DIR / source
+        if not path.is_file():
+            sys.exit(f"web-help: the help shows {source}, which is not in {HELP_DIR}")
+        pictures.add(source)
+        width, height = png_size(path)
+        sharper = path.with_name(path.stem + "@2x" + path.suffix)
+        # The pictures go into the site's help folder; the page lies one folder up.
+        srcset = ""
+        if sharper.is_file():
+            pictures.add(sharper.name)
+            srcset = f' srcset="help/{source} 1x, help/{sharper.name} 2x"'
+        return (f'<img{before}src="help/{source}"{srcset} width="{width}" height="{height}"'
+                f'{after}>')
+
+    return IMAGE.sub(picture, text).strip() + "\n"
+
+
+def help_topics(path, pictures):
+    text = path.read_text(encoding="utf-8")
+    markers = list(MARKER.finditer(text))
+    if not markers:
+        sys.exit(f"web-help: {path} contains no help topics")
+    topics = {}
+    for marker, following in zip(markers, markers[1:] + [None]):
+        end = following.start() if following else text.find("</body>", marker.end())
+        key = marker.group(1)
+        key = key if key == "contents" else str(int(key))
+        topics[key] = {
+            "title": html.unescape((marker.group(2) or "").strip()),
+            "html": page_html(text[marker.end():end], pictures),
+        }
+    return topics
+
+
+def translations(path):
+    """The finished translations of a .ts file; an unfinished one is left to English."""
+    contexts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            if translation.text:
+                contexts.setdefault(name, {})[message.findtext("source")] = translation.text
+    return contexts
+
+
+def write_json(path, value):
+    path.write_text(json.dumps(value, ensure_ascii=False, separators=(",", ":")) + "\n",
+                    encoding="utf-8")
+
+
+def main(site):
+    (site / "help").mkdir(parents=True, exist_ok=True)
+    (site / "i18n").mkdir(parents=True, exist_ok=True)
+    manifest_path = site / "manifest.webmanifest"
+    manifest = (json.loads(manifest_path.read_text(encoding="utf-8"))
+                if manifest_path.is_file() else None)
+
+    pictures = set()
+    for language in languages():
+        suffix = "" if language == "en" else "_" + language
+        write_json(site / "help" / f"{language}.json",
+                   help_topics(HELP_DIR / f"pellowind{suffix}.hlp", pictures))
+        texts = {} if language == "en" else translations(TS_DIR / f"pellowind_{language}.ts")
+        if language != "en":
+            write_json(site / "i18n" / f"{language}.json", texts)
+        if manifest is not None:
+            page = texts.get(PAGE_CONTEXT, {})
+            own = dict(manifest, lang=language, name=page.get(TITLE, TITLE),
+                       description=page.get(DESCRIPTION, DESCRIPTION))
+            write_json(site / f"manifest_{language}.webmanifest", own)
+    for picture in sorted(pictures):
+        shutil.copyfile(HELP_DIR / picture, site / "help" / picture)
+    (site / "i18n" / "languages.js").write_text(
+        "// Made by scripts/lib/web-help.py from the list of translations.\n"
+        f"export const languages = {json.dumps(languages())};\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: web-help.py SITE_DIR")
+    main(Path(sys.argv[1]))

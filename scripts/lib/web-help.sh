@@ -1,0 +1,9 @@
+# The page's help and languages, for the site assembly: sourced, then `assemble_help SITE_DIR`
+# after the page's own files (the manifest among them) are in SITE_DIR.
+
+# assemble_help SITE_DIR: each language's help topics with their pictures, each language's texts
+# and the translated manifests, made from the help files and the .ts files as they are now.
+assemble_help() {
+    local site=$1
+    python3 "$(dirname "${BASH_SOURCE[0]}")/web-help.py" "$site"
+}

@@ -1,0 +1,127 @@
+# The converter page as a static site: assembled from web/, the engine's entry and the help into
+# one folder that any static web server can serve, each file beside its precompressed copies, and
+# served here as a static host serves it. Sourced by scripts/web after common.sh.
+
+WEB_SITE_PACKAGES=(librsvg2-bin imagemagick brotli)
+# The page's tests: Debian's Chromium (driven by Playwright from npm), WebKitGTK's driver through
+# Selenium on Debian's python3, under Xvfb.
+WEB_TEST_PACKAGES=(chromium webkit2gtk-driver python3-selenium xvfb xauth)
+
+# The files the service worker caches: every file of the site but the worker itself, the
+# precompressed copies, and what the page never loads (the sources kept for the licences).
+site_cached_files() {
+    local site=$1
+    (cd "$site" && find . -type f ! -name sw.js ! -name '*.gz' ! -name '*.br' \
+        ! -path './sources/*' ! -name '*.tar.*' | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# The icons of the manifest, made from the program's own: plain ones with a small margin, and
+# maskable ones with the drawing inside the circle a launcher may cut out. Written without dates,
+# so that the same drawing gives the same bytes and the site's version stays the same.
+make_site_icons() {
+    local out=$1 svg=$PROJECT_ROOT/app/pellowind.svg size inner
+    mkdir -p "$out"
+    cp "$svg" "$out/pellowind.svg"
+    for size in 192 512; do
+        inner=$((size * 7 / 8))
+        rsvg-convert -w "$inner" -h "$inner" "$svg" -o "$out/tmp.png"
+        convert "$out/tmp.png" -background none -gravity center -extent "${size}x${size}" \
+            -define png:exclude-chunks=date,time -strip "$out/pellowind-$size.png"
+        inner=$((size * 3 / 5))
+        rsvg-convert -w "$inner" -h "$inner" "$svg" -o "$out/tmp.png"
+        convert "$out/tmp.png" -background '#f4f2ef' -gravity center -extent "${size}x${size}" \
+            -alpha remove -define png:exclude-chunks=date,time -strip \
+            "$out/pellowind-maskable-$size.png"
+    done
+    rm -f "$out/tmp.png"
+}
+
+# The service worker with its list of files and a version made from their contents: any change
+# to any cached file makes a new version, and an unchanged site keeps its version.
+write_service_worker() {
+    local site=$1 files version list
+    files=$(site_cached_files "$site")
+    version=$(cd "$site" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+    list=$(printf '%s\n' "$files" | sed 's|^index\.html$|./|' | sed "s|.*|'&'|" | paste -sd, -)
+    sed -e "s|@VERSION@|$version|" -e "s|\[@FILES@\]|[$list]|" "$PROJECT_ROOT/web/sw.js" >"$site/sw.js"
+    echo "$version"
+}
+
+# Beside each text file its gzip copy and, where Debian's brotli is installed, its brotli copy,
+# at the strongest settings, as a static host serves them without compressing each request.
+precompress_site() {
+    local site=$1 file
+    while IFS= read -r -d '' file; do
+        gzip -9 -n -k -f "$file"
+        if command -v brotli >/dev/null; then
+            brotli -q 11 -k -f "$file"
+        fi
+    done < <(find "$site" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
+        -o -name '*.mjs' -o -name '*.json' -o -name '*.webmanifest' -o -name '*.svg' \
+        -o -name '*.wasm' -o -name '*.txt' \) ! -path "$site/sources/*" -print0)
+}
+
+# assemble_site BUILD_WEB_DIR: BUILD_WEB_DIR/site from the page's files, the engine's entry built
+# in BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and the service worker.
+assemble_site() {
+    local build=$1 site=$1/site entry file version
+    ensure_packages "${WEB_SITE_PACKAGES[@]}"
+    rm -rf "$site"
+    mkdir -p "$site/engine"
+    for file in index.html style.css help.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
+        file=$(basename "$file")
+        # The worker is written below; the page's texts for lupdate are never loaded.
+        case $file in
+            sw.js | page_texts.js) ;;
+            *) cp "$PROJECT_ROOT/web/$file" "$site/" ;;
+        esac
+    done
+    cp "$PROJECT_ROOT"/web/engine/*.js "$site/engine/"
+    for file in pellowind-engine.js pellowind-engine.wasm; do
+        entry=$(find "$build" -path "$site" -prune -o -name "$file" -type f -print | head -n1)
+        [ -n "$entry" ] || { echo "assemble_site: no $file in $build" >&2; return 1; }
+        cp "$entry" "$site/engine/"
+    done
+    make_site_icons "$site/icons"
+    if [ -f "$PROJECT_ROOT/scripts/lib/web-help.sh" ]; then
+        source "$PROJECT_ROOT/scripts/lib/web-help.sh"
+        assemble_help "$site"
+    fi
+    version=$(write_service_worker "$site")
+    precompress_site "$site"
+    echo "Site: $site (version $version)"
+}
+
+# serve_site SITE_DIR [PORT]: serves the folder as a static host does (precompressed files with
+# their Content-Encoding, the usual types, application/wasm) at http://localhost:PORT/ until stopped.
+serve_site() {
+    local site=$1 port=${2:-8080}
+    node "$PROJECT_ROOT/scripts/lib/static-server.mjs" "$site" "$port"
+}
+
+# npm_install DIR: the packages DIR's lockfile names, once, as the lockfile has them.
+npm_install() {
+    local dir=$1
+    if ! [ -d "$dir/node_modules" ] || ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json"; then
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# test_site SITE_DIR: the page in Chromium (the form, layouts, accessibility, offline, help and
+# languages), then the smoke test in WebKit. Screenshots go to build-web/screenshots.
+test_site() {
+    local site=$1
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    npm_install "$PROJECT_ROOT/tests/web"
+    PELLOWIND_SITE=$site node --test --test-concurrency=1 "$PROJECT_ROOT"/tests/web/*.test.mjs
+    PELLOWIND_SITE=$site xvfb-run -a /usr/bin/python3 "$PROJECT_ROOT/tests/web/webkit_smoke.py"
+}
+
+# bench_site SITE_DIR: Lighthouse five times with the medians, the sizes as served, and the time
+# from Enter to the texts; figures only, nothing passes or fails on them.
+bench_site() {
+    local site=$1
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    npm_install "$PROJECT_ROOT/bench/web"
+    CHROME_PATH=/usr/bin/chromium node "$PROJECT_ROOT/bench/web/page-bench.mjs" "$site" 5
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""The page in WebKit, the engine of every browser on an iPhone: it loads, converts "2 3/4" typed
+key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone.
+Runs under an X server (xvfb-run): WebKitGTK's driver has no headless mode."""
+import os
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = Path(__file__).resolve().parents[2]
+SITE = os.environ.get("PELLOWIND_SITE", str(ROOT / "build-web/site"))
+BOXES = ["FromYards", "FromInches", "FromMetres", "FromCentimetres",
+         "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm"]
+TWO_AND_THREE_QUARTER_YARDS = ["2 3/4", "99", "2.5146099", "251.46099", "2 3/4", "99 ", "2.6", "251.5"]
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(name, condition, detail=""):
+    results["passed" if condition else "failed"] += 1
+    print(("ok   " if condition else "FAIL ") + name + ("" if condition else f": {detail}"))
+
+
+def main():
+    server = subprocess.Popen(["node", str(ROOT / "scripts/lib/static-server.mjs"), SITE, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    url = re.search(r"http://\S+/", server.stdout.readline()).group(0)
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+    options.add_argument("--automation")
+    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    try:
+        wait = WebDriverWait(driver, 60)
+        box = lambda name: driver.find_element(By.ID, name)
+        values = lambda: [box(name).get_property("value") for name in BOXES]
+
+        driver.get(url)
+        wait.until(lambda d: not box("status").is_displayed())
+        check("loads the engine", box("status").text == "")
+
+        box("FromYards").click()
+        box("FromYards").send_keys("2 3/4")
+        box("FromYards").send_keys(Keys.ENTER)
+        wait.until(lambda d: box("Roundedcm").get_property("value") != "")
+        check('converts "2 3/4" yards', values() == TWO_AND_THREE_QUARTER_YARDS, values())
+
+        box("FromMetres").click()
+        box("FromMetres").send_keys(Keys.END, " abc")
+        typed = values()
+        box("FromMetres").send_keys(Keys.ENTER)
+        wait.until(lambda d: box("ErrorBox").get_property("open"))
+        check("shows the window's message", box("ErrorText").text == "Error in FromMetres box.",
+              box("ErrorText").text)
+        box("ErrorOK").click()
+        wait.until(lambda d: not box("ErrorBox").get_property("open"))
+        check("changes no box", values() == typed, values())
+        focused = driver.execute_script("return document.activeElement.id")
+        check("gives the box back its focus", focused == "FromMetres", focused)
+    finally:
+        driver.quit()
+        server.terminate()
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    return 1 if results["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

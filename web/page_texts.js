@@ -1,0 +1,37 @@
+// The converter page's own texts, for lupdate: it reads this plain script (it cannot read the
+// page's modules, and never reads HTML), and the build turns the .ts files into the page's
+// translations. The page never loads this file; its modules ask for these texts by their English
+// words, and the texts the window shares with the page (captions, buttons, messages) stay in the
+// window's contexts.
+var pageTexts = [
+    // The page's title, and the installed app's name and description.
+    QT_TRANSLATE_NOOP("Page", "Pellowind – fabric length converter"),
+    QT_TRANSLATE_NOOP("Page",
+        "Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy."),
+
+    // The pickers of the language and the decimal separator. %1 is the browser's language by
+    // its own name ("Deutsch"), or the separator it gives, as in "2,75".
+    QT_TRANSLATE_NOOP("Page", "Language"),
+    QT_TRANSLATE_NOOP("Page", "As the browser (%1)"),
+    QT_TRANSLATE_NOOP("Page", "Decimal separator"),
+    QT_TRANSLATE_NOOP("Page", "As the browser's language (%1)"),
+    QT_TRANSLATE_NOOP("Page", "Point (2.75)"),
+    QT_TRANSLATE_NOOP("Page", "Comma (2,75)"),
+
+    // While the engine loads, when the browser cannot run it, and when it could not be loaded.
+    QT_TRANSLATE_NOOP("Page", "Loading the converter…"),
+    QT_TRANSLATE_NOOP("Page",
+        "Pellowind needs a browser that runs WebAssembly. Open this page in a current browser."),
+    QT_TRANSLATE_NOOP("Page", "The converter could not be loaded. Reload the page to try again."),
+
+    // A new version, once cached, offered to the user.
+    QT_TRANSLATE_NOOP("Page", "A new version of Pellowind is ready."),
+    QT_TRANSLATE_NOOP("Page", "Reload"),
+
+    // The error dialog's button.
+    QT_TRANSLATE_NOOP("Page", "OK"),
+
+    // The help beside or over the form.
+    QT_TRANSLATE_NOOP("Page", "Close"),
+    QT_TRANSLATE_NOOP("Page", "The help could not be loaded."),
+];
