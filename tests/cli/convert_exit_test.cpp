@@ -132,8 +132,8 @@ struct Ending
 
 // Runs the program on `arguments` with `out` as its standard output (-1: closed), `before` in
 // front of the command, and standard input empty.
-Ending endWith(int out, const std::vector<std::string> &arguments,
-    const std::vector<std::string> &before = {})
+Ending endWith(
+    int out, const std::vector<std::string> &arguments, const std::vector<std::string> &before = {})
 {
     Pipe input;
     Pipe errors;
@@ -149,8 +149,8 @@ TEST(ConvertExitTest, ReportsAFailedWrite)
 {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
-    for (const auto &arguments : { std::vector<std::string> { "2", "yd" },
-             std::vector<std::string> { "--help" } }) {
+    for (const auto &arguments :
+        { std::vector<std::string> { "2", "yd" }, std::vector<std::string> { "--help" } }) {
         SCOPED_TRACE(arguments[0]);
         const Ending onFullDevice = endWith(full, arguments);
         EXPECT_EQ(onFullDevice.message,
@@ -161,7 +161,8 @@ TEST(ConvertExitTest, ReportsAFailedWrite)
     close(full);
 
     const Ending closed = endWith(-1, { "2", "yd" });
-    EXPECT_EQ(closed.message, "pellowind-convert: cannot write standard output: Bad file descriptor\n");
+    EXPECT_EQ(
+        closed.message, "pellowind-convert: cannot write standard output: Bad file descriptor\n");
     EXPECT_TRUE(WIFEXITED(closed.status));
     EXPECT_EQ(WEXITSTATUS(closed.status), 1);
 

@@ -12,8 +12,8 @@ using UnitTexts = std::array<std::string_view, 4>;
 
 // {"input": ..., "unit": ..., "exact": {...}, "rounded_up": {...}} and the line end; `line` > 0
 // puts "line" first. `input` is given as it stands in JSON.
-inline std::string conversion(std::string_view input, std::string_view unit,
-    const UnitTexts &exact, const UnitTexts &roundedUp, int line = 0)
+inline std::string conversion(std::string_view input, std::string_view unit, const UnitTexts &exact,
+    const UnitTexts &roundedUp, int line = 0)
 {
     const auto object = [](const UnitTexts &texts) {
         return std::string(R"({"yards": ")") + std::string(texts[0]) + R"(", "inches": ")"
@@ -26,8 +26,8 @@ inline std::string conversion(std::string_view input, std::string_view unit,
 }
 
 // {"input": ..., "error": ..., "class": ...} and the line end, "line" first as above.
-inline std::string error(std::string_view input, std::string_view message,
-    std::string_view errorClass, int line = 0)
+inline std::string error(
+    std::string_view input, std::string_view message, std::string_view errorClass, int line = 0)
 {
     return "{" + (line > 0 ? R"("line": )" + std::to_string(line) + ", " : std::string())
         + R"("input": ")" + std::string(input) + R"(", "error": ")" + std::string(message)

@@ -30,10 +30,7 @@ protected:
         }
     }
 
-    static void TearDownTestSuite()
-    {
-        std::system(("rm -rf " + localePath).c_str());
-    }
+    static void TearDownTestSuite() { std::system(("rm -rf " + localePath).c_str()); }
 
     static convert_run::Locale locale(const std::string &name) { return { name, localePath }; }
 
@@ -58,8 +55,7 @@ TEST_F(ConvertLocaleTest, TheLocalesSeparatorUnlessTheCommandLineGivesOne)
     const auto point = run({ "--json", "--separator=.", "2.5m" }, {}, locale("de_DE.UTF-8"));
     EXPECT_EQ(point.exitCode(), 0);
     EXPECT_EQ(point.out,
-        convert_json::conversion(
-            "2.5m", "metres", withPoint, { "2 3/4", "98 1/2", "2.5", "250" }));
+        convert_json::conversion("2.5m", "metres", withPoint, { "2 3/4", "98 1/2", "2.5", "250" }));
 }
 
 // A locale whose encoding is not UTF-8: its text is read and written in that encoding, while JSON
@@ -91,7 +87,10 @@ TEST_F(ConvertLocaleTest, TextInAnotherEncoding)
 // is text.
 TEST_F(ConvertLocaleTest, EchoedLinesShowTheEncodingsControlCharactersEscaped)
 {
-    const auto result = run({}, "\x9B" "2J \xBD in\n", locale("de_DE.ISO-8859-1"));
+    const auto result = run({},
+        "\x9B"
+        "2J \xBD in\n",
+        locale("de_DE.ISO-8859-1"));
     EXPECT_EQ(result.exitCode(), 1);
     EXPECT_EQ(result.err, "pellowind-convert: line 1: \\x9b2J \xBD in: Error in FromInches box\n");
 }

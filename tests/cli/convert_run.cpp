@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace convert_run {
-
 namespace {
+
+using convert_run::Locale;
 
 // No answer in this time means none is coming: generous, so that a slow machine or an emulator
 // does not fail a test.
@@ -40,8 +40,8 @@ std::vector<std::string> programCommand()
 }
 
 // The child's side of spawn(): never returns.
-[[noreturn]] void startProgram(int in, int out, int err, const std::vector<std::string> &command,
-    const Locale &locale)
+[[noreturn]] void startProgram(
+    int in, int out, int err, const std::vector<std::string> &command, const Locale &locale)
 {
     // Descriptors first moved above 2, so that one dup2 does not close another's source.
     const int given[] = { in, out, err };
@@ -54,7 +54,9 @@ std::vector<std::string> programCommand()
         else if (dup2(moved[i], i) < 0)
             _exit(126);
     }
-    struct sigaction byDefault {};
+    struct sigaction byDefault
+    {
+    };
     byDefault.sa_handler = SIG_DFL;
     for (int signal = 1; signal < NSIG; ++signal)
         sigaction(signal, &byDefault, nullptr);
@@ -74,15 +76,11 @@ std::vector<std::string> programCommand()
 
 } // namespace
 
-int Result::exitCode() const
-{
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+namespace convert_run {
 
-int Result::signal() const
-{
-    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-}
+int Result::exitCode() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+int Result::signal() const { return WIFSIGNALED(status) ? WTERMSIG(status) : 0; }
 
 pid_t spawn(int in, int out, int err, const std::vector<std::string> &arguments,
     const std::vector<std::string> &before, const Locale &locale)
@@ -165,8 +163,8 @@ std::string readUntil(int fd, std::string_view text)
 {
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
-    while (received.find(text) == std::string::npos
-        && std::chrono::steady_clock::now() < deadline) {
+    while (
+        received.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         pollfd request { fd, POLLIN, 0 };
         if (poll(&request, 1, 100) <= 0)
             continue;

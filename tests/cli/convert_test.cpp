@@ -53,8 +53,7 @@ TEST(ConvertTest, ExamplesThroughJson)
             { "1 ", "36 ", "1", "91.5" } },
         { { "10", "cm" }, "centimetres", { "0.109360899279049", "3.93699237404577", "0.1", "10" },
             { "1/4", "4 ", "0.1", "10" } },
-        { { "2.54001", "cm" }, "centimetres",
-            { "0.0277777777777778", "1", "0.0254001", "2.54001" },
+        { { "2.54001", "cm" }, "centimetres", { "0.0277777777777778", "1", "0.0254001", "2.54001" },
             { "1/4", "1 1/8", "0.1", "2.6" } },
         { { "16.1", "m" }, "metres", { "17.6071047839269", "633.855772221369", "16.1", "1610" },
             { "17 3/4", "633 7/8", "16.2", "1610.1" } },
@@ -93,10 +92,8 @@ TEST(ConvertTest, UnitWords)
         std::string typedExact;
     };
     std::vector<Case> cases = {
-        { { "2", "CentiMetres" }, "centimetres", "2" },
-        { { "2", "3/4yd" }, "yards", "2.75" },
-        { { "1½in" }, "inches", "1.5" },
-        { { "2.5m" }, "metres", "2.5" },
+        { { "2", "CentiMetres" }, "centimetres", "2" }, { { "2", "3/4yd" }, "yards", "2.75" },
+        { { "1½in" }, "inches", "1.5" }, { { "2.5m" }, "metres", "2.5" },
         { { "10cm" }, "centimetres", "10" }, // cm, not m, ends 10cm
         { { "2 3/4 yd" }, "yards", "2.75" }, // one argument with spaces
     };
@@ -108,9 +105,8 @@ TEST(ConvertTest, UnitWords)
         { "centimeters", "centimetres" } };
     for (const auto &[word, unit] : words) {
         std::string upper = word;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-            return static_cast<char>(c - 'a' + 'A');
-        });
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+            [](char c) { return static_cast<char>(c - 'a' + 'A'); });
         cases.push_back({ { "3/8", word }, unit, "0.375" });
         cases.push_back({ { "3/8", upper }, unit, "0.375" });
         cases.push_back({ { "3/8" + word }, unit, "0.375" }); // glued
@@ -141,8 +137,8 @@ TEST(ConvertTest, Separators)
         convert_json::conversion("2.5 m", "metres", withPoint, roundedUp));
     EXPECT_EQ(run({ "--json", "--separator", ",", "2,5", "m" }).out,
         convert_json::conversion("2,5 m", "metres", withComma, roundedUpWithComma));
-    for (const Words &refused : { Words { "--json", "2,5", "m" },
-             Words { "--json", "--separator", ",", "2.5", "m" } }) {
+    for (const Words &refused :
+        { Words { "--json", "2,5", "m" }, Words { "--json", "--separator", ",", "2.5", "m" } }) {
         SCOPED_TRACE(joined(refused));
         const auto result = run(refused);
         EXPECT_EQ(result.exitCode(), 1);
@@ -166,16 +162,14 @@ TEST(ConvertTest, ErrorClasses)
         { { "1/0", "in" }, "", "1/0 in", "EZeroDivide", "Floating point division by zero" },
         { { "0/0", "m" }, "", "0/0 m", "EInvalidOp", "Invalid floating point operation" },
         // Centimetres beyond 32 bits.
-        { { "30000000", "m" }, "", "30000000 m", "EInvalidOp",
-            "Invalid floating point operation" },
+        { { "30000000", "m" }, "", "30000000 m", "EInvalidOp", "Invalid floating point operation" },
         { { "1e309", "yd" }, "", "1e309 yd", "EOverflow", "Floating point overflow" },
         // A carry past 2147483647.
         { { "2147483647.95", "m" }, "", "2147483647.95 m", "EIntOverflow", "Integer overflow" },
         // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF) cannot be read at
         // all; JSON shows each such form as one U+FFFD.
         { {}, "1\xBD in\n", "1\uFFFD in", "EConvertError", "Error in FromInches box" },
-        { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD m", "EConvertError",
-            "Error in FromMetres box" },
+        { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD m", "EConvertError", "Error in FromMetres box" },
     };
     for (const auto &failure : cases) {
         SCOPED_TRACE(failure.jsonInput);
@@ -193,7 +187,7 @@ TEST(ConvertTest, ErrorClasses)
             const int line = failure.input.empty() ? 0 : 1;
             EXPECT_EQ(result.out,
                 json ? convert_json::error(
-                           failure.jsonInput, failure.message, failure.errorClass, line)
+                    failure.jsonInput, failure.message, failure.errorClass, line)
                      : "");
         }
     }
@@ -319,12 +313,19 @@ TEST(ConvertTest, EchoedLinesShowControlCharactersEscaped)
         std::string shown;
     } cases[] = {
         { "2 \x1b[31mx\x1b[0m yd", "2 \\x1b[31mx\\x1b[0m yd: Error in FromYards box" },
-        { "\x07\x08\x7f" "1 m", "\\x07\\x08\\x7f1 m: Error in FromMetres box" },
-        { "2\tx\x0b" "cm", "2\\x09x\\x0bcm: Error in FromCentimetres box" },
+        { "\x07\x08\x7f"
+          "1 m",
+            "\\x07\\x08\\x7f1 m: Error in FromMetres box" },
+        { "2\tx\x0b"
+          "cm",
+            "2\\x09x\\x0bcm: Error in FromCentimetres box" },
         // A carriage return that does not end the line, and C1's CSI as UTF-8.
-        { "3\r4 \xC2\x9B" "2J in", "3\\x0d4 \\xc2\\x9b2J in: Error in FromInches box" },
+        { "3\r4 \xC2\x9B"
+          "2J in",
+            "3\\x0d4 \\xc2\\x9b2J in: Error in FromInches box" },
         // A NUL byte; "½", a backslash and a byte that is not UTF-8 stay as they are.
-        { std::string("1\0½\\\xFF in", 9), std::string("1\\x00½\\\xFF in: Error in FromInches box") },
+        { std::string("1\0½\\\xFF in", 9),
+            std::string("1\\x00½\\\xFF in: Error in FromInches box") },
         // The message quotes the line too.
         { "2 \x1b]0;x\x07", "2 \\x1b]0;x\\x07: \"\\x1b]0;x\\x07\" is not a unit (yd, in, m, cm)" },
     };
@@ -338,13 +339,15 @@ TEST(ConvertTest, EchoedLinesShowControlCharactersEscaped)
     // A usage error quotes the command line's words the same way.
     const auto usage = run({ "2", "\x1b[2" });
     EXPECT_EQ(usage.exitCode(), 2);
-    EXPECT_EQ(usage.err,
-        "pellowind-convert: no unit (yd, in, m, cm) after \"2 \\x1b[2\" (see --help)\n");
+    EXPECT_EQ(
+        usage.err, "pellowind-convert: no unit (yd, in, m, cm) after \"2 \\x1b[2\" (see --help)\n");
 }
 
 TEST(ConvertTest, SkipsAByteOrderMark)
 {
-    const auto result = run({ "--json" }, "\xEF\xBB\xBF" "2 yd\n3 m\n");
+    const auto result = run({ "--json" },
+        "\xEF\xBB\xBF"
+        "2 yd\n3 m\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode(), 0);
     EXPECT_EQ(linesIn(result.out), 2u);
@@ -364,7 +367,8 @@ TEST(ConvertTest, QuotesALongBadLineCut)
     EXPECT_EQ(result.err,
         "pellowind-convert: line 1: x" + halves.substr(0, 79 * 2)
             + "...: Error in FromYards box\n");
-    EXPECT_EQ(result.out, convert_json::error(longLine, "Error in FromYards box", "EConvertError", 1));
+    EXPECT_EQ(
+        result.out, convert_json::error(longLine, "Error in FromYards box", "EConvertError", 1));
 
     const auto noUnit = run({}, std::string(200, '7') + "\n");
     EXPECT_EQ(noUnit.err,
