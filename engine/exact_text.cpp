@@ -64,30 +64,31 @@ namespace {
         writePair(out + 13, low % 100);
     }
 
-    using Writer = ShortText::Writer;
+    using Cursor = ShortText::Cursor;
 
     // 0.d1d2... x 10^exponent with 0.0001 <= value < 10^15: "36", "0.9144036", "0.0001".
-    void writeFixed(Writer &out, const char *digits, int count, int exponent, char separator)
+    Cursor writeFixed(Cursor out, const char *digits, int count, int exponent, char separator)
     {
         if (exponent <= 0) {
             out.put('0');
             out.put(separator);
             out.fill('0', static_cast<std::size_t>(-exponent));
             out.put(digits, static_cast<std::size_t>(count));
-            return;
+            return out;
         }
         if (count <= exponent) {
             out.put(digits, static_cast<std::size_t>(count));
             out.fill('0', static_cast<std::size_t>(exponent - count));
-            return;
+            return out;
         }
         out.put(digits, static_cast<std::size_t>(exponent));
         out.put(separator);
         out.put(digits + exponent, static_cast<std::size_t>(count - exponent));
+        return out;
     }
 
     // "1E20", "1.5E-7": no plus sign and no leading zeros in the exponent.
-    void writeScientific(Writer &out, const char *digits, int count, int exponent, char separator)
+    Cursor writeScientific(Cursor out, const char *digits, int count, int exponent, char separator)
     {
         out.put(digits[0]);
         if (count > 1) {
@@ -96,6 +97,7 @@ namespace {
         }
         out.put('E');
         out.integer(exponent - 1);
+        return out;
     }
 
 } // namespace
@@ -129,13 +131,14 @@ void writeExactText(Extended x, char separator, ShortText &text)
     // Longest: "-0.000" and 15 digits, or "-d." and 14 digits and "E-4951"; every write is
     // checked against the room all the same.
     static_assert(ShortText::Capacity >= 23);
-    Writer out(text);
+    Cursor out = text.cursor();
     if (x < 0)
         out.put('-');
     if (rounded.exponent >= LowestFixedExponent && rounded.exponent <= HighestFixedExponent)
-        writeFixed(out, digits, count, rounded.exponent, separator);
+        out = writeFixed(out, digits, count, rounded.exponent, separator);
     else
-        writeScientific(out, digits, count, rounded.exponent, separator);
+        out = writeScientific(out, digits, count, rounded.exponent, separator);
+    text.setEnd(out);
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

@@ -54,24 +54,18 @@ public:
     constexpr void append(std::string_view text)
     {
         need(text.size());
-        for (const char c : text)
-            bytes[length++] = c;
+        char *const to = bytes + length;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            to[i] = text[i];
+        length = static_cast<std::uint8_t>(length + text.size());
     }
 
-    // Writes on at the end of a text, for the routines that make a text byte by byte: each write
-    // checks the room first, and the text ends where the writer stopped once it goes.
-    class Writer
+    // Where a routine that makes a text byte by byte writes on at its end (cursor()), until the
+    // text is set to end where it stopped (setEnd()). Each write checks the room first. A value of
+    // two pointers, so that it is passed and returned in registers.
+    class Cursor
     {
     public:
-        explicit Writer(ShortText &text)
-            : text(text)
-            , at(text.bytes + text.length)
-        {
-        }
-        ~Writer() { text.length = static_cast<std::uint8_t>(at - text.bytes); }
-        Writer(const Writer &) = delete;
-        Writer &operator=(const Writer &) = delete;
-
         void put(char c)
         {
             room(1);
@@ -92,22 +86,37 @@ public:
         // The decimal digits of `n`, with a minus sign below zero.
         template <typename Integer> void integer(Integer n)
         {
-            const std::to_chars_result written = std::to_chars(at, text.bytes + Capacity, n);
+            const std::to_chars_result written = std::to_chars(at, limit, n);
             if (written.ec != std::errc())
                 tooLong();
             at = written.ptr;
         }
 
     private:
-        void room(std::size_t count)
+        friend class ShortText;
+        Cursor(char *at, char *limit)
+            : at(at)
+            , limit(limit)
         {
-            if (count > static_cast<std::size_t>(text.bytes + Capacity - at))
+        }
+        void room(std::size_t count) const
+        {
+            if (count > static_cast<std::size_t>(limit - at))
                 tooLong();
         }
 
-        ShortText &text;
         char *at;
+        char *limit;
     };
+
+    Cursor cursor() { return { bytes + length, bytes + Capacity }; }
+    // Ends the text where `cursor`, one of its own, stopped.
+    void setEnd(Cursor cursor)
+    {
+        if (cursor.limit != bytes + Capacity)
+            throw std::logic_error("a cursor of another text");
+        length = static_cast<std::uint8_t>(cursor.at - bytes);
+    }
 
     // The room a copy by copyTo takes.
     static constexpr std::size_t CopyRoom = Capacity;
@@ -126,7 +135,11 @@ public:
     }
 
 private:
-    [[noreturn]] static void tooLong() { throw std::length_error("text longer than its room"); }
+    // Out of the way of the writes that check: none of them grows by the throw.
+    [[noreturn, gnu::cold, gnu::noinline]] static void tooLong()
+    {
+        throw std::length_error("text longer than its room");
+    }
     constexpr void need(std::size_t count) const
     {
         if (count > Capacity - length)

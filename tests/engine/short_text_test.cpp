@@ -28,10 +28,30 @@ TEST(ShortText, RefusesEveryWritePastItsRoom)
         { "push_back", [](ShortText &text) { text.push_back('1'); } },
         { "prepend", [](ShortText &text) { text.prepend('-'); } },
         { "append", [](ShortText &text) { text.append("1"); } },
-        { "writer, a byte", [](ShortText &text) { ShortText::Writer(text).put('1'); } },
-        { "writer, bytes", [](ShortText &text) { ShortText::Writer(text).put("1", 1); } },
-        { "writer, a run", [](ShortText &text) { ShortText::Writer(text).fill('0', 1); } },
-        { "writer, an integer", [](ShortText &text) { ShortText::Writer(text).integer(5); } },
+        { "cursor, a byte",
+            [](ShortText &text) {
+                ShortText::Cursor end = text.cursor();
+                end.put('1');
+                text.setEnd(end);
+            } },
+        { "cursor, bytes",
+            [](ShortText &text) {
+                ShortText::Cursor end = text.cursor();
+                end.put("1", 1);
+                text.setEnd(end);
+            } },
+        { "cursor, a run",
+            [](ShortText &text) {
+                ShortText::Cursor end = text.cursor();
+                end.fill('0', 1);
+                text.setEnd(end);
+            } },
+        { "cursor, an integer",
+            [](ShortText &text) {
+                ShortText::Cursor end = text.cursor();
+                end.integer(5);
+                text.setEnd(end);
+            } },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
