@@ -14,9 +14,9 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 struct Conversion
 {
     // The length in yards and in metres, stored as Calculate stores FYards and FMetres.
-    Extended yards = 0, metres = 0;
+    Extended yards, metres;
     // The value read from the typed text.
-    double read = 0;
+    double read;
     // The texts of the eight boxes. The typed unit's entry text is empty: that box keeps what was
     // typed. A front door without such a box writes the exact text of `read` there.
     EachBox<ShortText> texts;

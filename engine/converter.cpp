@@ -70,6 +70,7 @@ void Converter::Calculate()
     // One setting of the arithmetic for the whole calculation instead of one for each step: the
     // code it calls out to is the boxes', which does no arithmetic of its own.
     const Extended::Calculation calculation;
+    // Starts from the current length: a failure after the read keeps what was stored before it.
     Conversion conversion;
     conversion.yards = FYards;
     conversion.metres = FMetres;
