@@ -130,8 +130,10 @@ private:
     std::size_t count = 0;
 };
 
-// The pieces of every object, in order, for a JsonLine to write or a RoomCount to measure.
-template <typename Json> void lineAndInput(Json &json, long long line, std::string_view input)
+// The pieces of every object, in order, for a JsonLine to write or a RoomCount to measure. Inline
+// into each object, so that a JsonLine's place stays in a register from piece to piece.
+template <typename Json>
+[[gnu::always_inline]] inline void lineAndInput(Json &json, long long line, std::string_view input)
 {
     json.put("{");
     if (line > 0) {
@@ -144,7 +146,8 @@ template <typename Json> void lineAndInput(Json &json, long long line, std::stri
 }
 
 // The entry boxes' texts or the rounded-up ones.
-template <typename Json, typename Texts> void texts(Json &json, const Texts &values, bool rounded)
+template <typename Json, typename Texts>
+[[gnu::always_inline]] inline void texts(Json &json, const Texts &values, bool rounded)
 {
     for (const Unit unit : allUnits) {
         json.put(textKeys[static_cast<std::size_t>(unit)]);
@@ -159,7 +162,8 @@ template <typename Json, typename Texts> void texts(Json &json, const Texts &val
 }
 
 template <typename Json, typename Texts>
-void conversion(Json &json, long long line, std::string_view input, Unit unit, const Texts &values)
+[[gnu::always_inline]] inline void conversion(
+    Json &json, long long line, std::string_view input, Unit unit, const Texts &values)
 {
     lineAndInput(json, line, input);
     json.put(", \"unit\": ");
@@ -172,8 +176,8 @@ void conversion(Json &json, long long line, std::string_view input, Unit unit, c
 }
 
 template <typename Json>
-void error(Json &json, long long line, std::string_view input, std::string_view message,
-    std::string_view errorClass)
+[[gnu::always_inline]] inline void error(Json &json, long long line, std::string_view input,
+    std::string_view message, std::string_view errorClass)
 {
     lineAndInput(json, line, input);
     json.put(", \"error\": ");

@@ -21,7 +21,9 @@ public:
     // Raises the engine's errors with the window's messages ("Error in FromYards box").
     //   "2 3/4" yards -> exact "2.75", "99", "2.5146099", "251.46099";
     //                    rounded up "2 3/4", "99 ", "2.6", "251.5"
-    ConversionTexts convert(Unit unit, std::string_view text) const;
+    // The conversion is handed back whole (its `texts` are the eight), so that it is made where
+    // the caller keeps it, without a copy of the texts.
+    engine::Conversion convert(Unit unit, std::string_view text) const;
 
 private:
     char separator;
