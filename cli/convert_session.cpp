@@ -91,7 +91,8 @@ bool ConvertSession::convertLine(
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
             throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
-        const ConversionTexts texts = conversion.convert(split->unit, *ansi);
+        const engine::Conversion converted = conversion.convert(split->unit, *ansi);
+        const ConversionTexts &texts = converted.texts;
         if (format == Format::Table) {
             if (tablesWritten++ > 0)
                 out += '\n';

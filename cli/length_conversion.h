@@ -9,8 +9,8 @@
 // The eight texts of one conversion, Windows-1252 bytes, each under its box's name.
 using ConversionTexts = engine::EachBox<engine::ShortText>;
 
-// Converts lengths exactly as the window's Calculate does, through the same engine: the same
-// reading, the same storing, the same texts. Each conversion starts afresh.
+// Converts lengths exactly as the window's Calculate does, through the same call
+// (engine::ConvertLength). Each conversion starts afresh.
 class LengthConversion
 {
 public:
@@ -21,7 +21,9 @@ public:
     // Raises the engine's errors with the window's messages ("Error in FromYards box").
     //   "2 3/4" yards -> exact "2.75", "99", "2.5146099", "251.46099";
     //                    rounded up "2 3/4", "99 ", "2.6", "251.5"
-    ConversionTexts convert(Unit unit, std::string_view text) const;
+    // The conversion is handed back whole (its `texts` are the eight), so that it is made where
+    // the caller keeps it, without a copy of the texts.
+    engine::Conversion convert(Unit unit, std::string_view text) const;
 
 private:
     char separator;

@@ -3,10 +3,9 @@
 #include "checked_math.h"
 
 #include <algorithm>
-#include <cassert>
-#include <charconv>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
@@ -17,10 +16,10 @@ namespace {
     struct Step
     {
         Extended threshold;
-        const char *text;
+        std::string_view text;
     };
 
-    Step step(std::int32_t numerator, std::int32_t denominator, const char *text)
+    Step step(std::int32_t numerator, std::int32_t denominator, std::string_view text)
     {
         return { stepThreshold(numerator, denominator), text };
     }
@@ -50,14 +49,6 @@ namespace {
         return steps;
     }
 
-    // The digits of a 32-bit integer, with a minus sign below zero: "-2147483648" at most.
-    void appendInteger(ShortText &text, std::int32_t n)
-    {
-        const std::to_chars_result written = std::to_chars(text.end(), text.limit(), n);
-        assert(written.ec == std::errc());
-        text.setEnd(written.ptr);
-    }
-
     // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
     // alone below one ("3/8", "" for zero).
     void writeStep(Extended x, std::span<const Step> steps, ShortText &text)
@@ -66,22 +57,24 @@ namespace {
         std::int32_t whole = wholeToInt32(wholePart);
         // FractionalPart(x), with the truncation made once.
         const Extended fraction = x - wholePart;
-        const char *fractionText = "";
+        std::string_view fractionText;
         // Zero carries no tolerance: any fraction above it takes at least the first step.
         if (fraction != 0) {
-            const auto step = std::ranges::find_if(
-                steps, [fraction](const Step &s) { return s.threshold > fraction; });
+            const auto step = std::find_if(steps.begin(), steps.end(),
+                [fraction](const Step &s) { return s.threshold > fraction; });
             if (step == steps.end())
                 whole = checkedAdd(whole, 1);
             else
                 fractionText = step->text;
         }
         text.clear();
+        ShortText::Cursor end = text.cursor();
         if (whole != 0) {
-            appendInteger(text, whole);
-            text.push_back(' ');
+            end.integer(whole);
+            end.put(' ');
         }
-        text.append(fractionText);
+        end.put(fractionText.data(), fractionText.size());
+        text.setEnd(end);
     }
 
 } // namespace
@@ -107,11 +100,13 @@ void writeTenths(Extended x, char separator, ShortText &text)
         tenth -= 10;
     }
     text.clear();
-    appendInteger(text, whole);
+    ShortText::Cursor end = text.cursor();
+    end.integer(whole);
     if (tenth != 0) {
-        text.push_back(separator);
-        appendInteger(text, tenth);
+        end.put(separator);
+        end.integer(tenth);
     }
+    text.setEnd(end);
 }
 
 void writeQuarters(Extended x, ShortText &text) { writeStep(x, quarters(), text); }
