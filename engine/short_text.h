@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared_namespace.h"
+
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <string_view>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // A text of at most 31 bytes held in place, as the engine's texts of a length are: made, passed
 // on and copied without the heap or a call, which for texts this short would cost more than
@@ -75,4 +78,5 @@ private:
     std::uint8_t length = 0;
 };
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

@@ -10,6 +10,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,70 @@ TEST(Extended, TruncCutsTowardZeroAtEveryMagnitude)
     EXPECT_GT(Extended(1) / trunc(ext("0.7")), 0);
     EXPECT_TRUE(isnan(trunc(ext("nan"))));
 }
+
+// Negation, fabs, trunc and every copy keep a NaN's sign, as the x87 does.
+TEST(Extended, KeepsTheSignOfANaN)
+{
+    const Extended negative = ext("-nan");
+    const std::optional<Extended> held = negative;
+    const struct
+    {
+        const char *name;
+        Extended value;
+        bool negative;
+    } rows[] = {
+        { "read", negative, true },
+        { "copied", Extended(negative), true },
+        { "held in an optional", *held, true },
+        { "negated", -ext("nan"), true },
+        { "negated twice", -negative, false },
+        { "fabs", fabs(negative), false },
+        { "trunc", trunc(negative), true },
+        { "from a double", Extended(-std::numeric_limits<double>::quiet_NaN()), true },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(isnan(row.value));
+        EXPECT_EQ(row.value.parts().negative, row.negative);
+    }
+}
+
+#ifdef PELLOWIND_EXTENDED_MPFR
+// MPFR writes no significand for a zero, an infinity or a NaN, and a copy reads every limb: the
+// backend sets them itself. Each value is made in storage filled with another pattern first, where
+// a limb left unset shows.
+TEST(Extended, SetsEveryLimbOfAValueWithoutSignificand)
+{
+    const auto limbsOf = [](const Extended &x) {
+        const auto *limbs =
+            static_cast<const mp_limb_t *>(mpfr_custom_get_significand(x.mpfrValue()));
+        std::vector<mp_limb_t> all(limbs, limbs + 64 / GMP_NUMB_BITS);
+        return all;
+    };
+    const std::vector<mp_limb_t> zeros(64 / GMP_NUMB_BITS, 0);
+    const Extended one(1);
+    const Extended huge = ext("0xffffffffffffffffp16320");
+    // Made in place (the result of make() initializes the storage's object itself).
+    const auto expectZeroLimbs = [&](const char *name, auto make) {
+        alignas(Extended) unsigned char storage[sizeof(Extended)];
+        std::memset(storage, 0xa5, sizeof storage);
+        const Extended *x = new (storage) Extended(make());
+        EXPECT_EQ(limbsOf(*x), zeros) << name;
+        const Extended copy(*x);
+        EXPECT_EQ(limbsOf(copy), zeros) << name << ", copied";
+        x->~Extended();
+    };
+    expectZeroLimbs("default", [] { return Extended(); });
+    expectZeroLimbs("zero", [] { return Extended(0.0); });
+    expectZeroLimbs("infinity", [] { return Extended(std::numeric_limits<double>::infinity()); });
+    expectZeroLimbs("NaN", [] { return Extended(std::numeric_limits<double>::quiet_NaN()); });
+    expectZeroLimbs("difference zero", [&] { return one - one; });
+    expectZeroLimbs("overflow", [&] { return huge * 2; });
+    expectZeroLimbs("NaN of a sum", [&] { return huge * 2 - huge * 2; });
+    expectZeroLimbs("trunc to zero", [&] { return trunc(one / 3); });
+    expectZeroLimbs("NaN read", [] { return ext("-nan"); });
+}
+#endif
 
 TEST(TruncToInt32, CutsTowardZeroWithinTheRangeAndRejectsWhatLiesBeyond)
 {
