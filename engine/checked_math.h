@@ -26,14 +26,18 @@ inline double toDouble(Extended x)
 
 // A value already truncated (trunc(x)) as an integer, for code that needs that value as well.
 // Outside -2147483648..2147483647 (or a NaN): EInvalidOp. A value with a fraction: std::logic_error.
-inline std::int32_t wholeToInt32(const Extended &whole) { return int32OfWhole(whole.parts()); }
+inline std::int32_t wholeToInt32(const Extended &whole)
+{
+#if defined(PELLOWIND_EXTENDED_NATIVE)
+    return whole.wholeToInt32();
+#else
+    return int32OfWhole(whole.parts());
+#endif
+}
 
 // x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
 //   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
-inline std::int32_t truncToInt32(const Extended &x)
-{
-    return int32OfWhole(truncatedParts(x.parts()));
-}
+inline std::int32_t truncToInt32(const Extended &x) { return wholeToInt32(trunc(x)); }
 
 // a + b, or EIntOverflow when the sum leaves the 32-bit range.
 inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)

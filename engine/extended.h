@@ -12,7 +12,8 @@
 // through a library (C syntax in: glibc's strtold_l or MPFR's mpfr_strtofr; digits out, in
 // decimal_digits_*.cpp: glibc's printf or MPFR's mpfr_get_str). What is written over the parts
 // (truncation, the integer of a whole value, the reading of C syntax) is written once, here and in
-// extended_parts.h. Beyond it, longDouble() (native) and mpfrValue() (MPFR) serve that backend's
+// extended_parts.h; the native backend's own truncation and integer are faster, and are used in
+// their place there. Beyond it, longDouble() (native) and mpfrValue() (MPFR) serve that backend's
 // own files only.
 //
 // The engine assumes the default floating-point environment, which our programs never change:
@@ -83,6 +84,7 @@ concept ExtendedNumber = requires(
     requires std::same_as<decltype(a * b), E>;
     requires std::same_as<decltype(a / b), E>;
     requires std::same_as<decltype(-a), E>;
+    requires std::same_as<decltype(trunc(a)), E>;
     requires std::same_as<decltype(a * i), E>;
     requires ComparesWith<E, E> && ComparesWith<E, std::int32_t>;
     requires std::same_as<decltype(fabs(a)), E>;
@@ -98,11 +100,19 @@ concept ExtendedNumber = requires(
 };
 
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
+// x cut toward zero over the parts: 2.9 -> 2, -0.5 -> -0, a NaN or an infinity as it is. The
+// native backend has a faster trunc of its own, tested against this one.
+inline Extended truncByParts(const Extended &x)
+{
+    return Extended::fromParts(truncatedParts(x.parts()));
+}
+#if !defined(PELLOWIND_EXTENDED_NATIVE)
+inline Extended trunc(const Extended &x) { return truncByParts(x); }
+#endif
+
 static_assert(
     ExtendedNumber<Extended>, "this backend of Extended lacks an operation of the contract");
 
-// x cut toward zero: 2.9 -> 2, -0.5 -> -0, a NaN or an infinity as it is.
-inline Extended trunc(const Extended &x) { return Extended::fromParts(truncatedParts(x.parts())); }
 PELLOWIND_BACKEND_NAMESPACE_END
 
 } // namespace engine

@@ -146,10 +146,43 @@ public:
     friend constexpr auto operator<=>(Extended a, Extended b) { return a.value <=> b.value; }
 
     friend Extended fabs(Extended x) { return fromLongDouble(std::fabs(x.value)); }
+    // The backend's own truncation and integer of a whole value, in place of the forms over the
+    // parts (extended.h, checked_math.h), which they must equal: the parts pass through memory, and
+    // the x87 waits for each such store before it can load the value again (BM_Calculate<native>
+    // takes about half as long again with them). The tests set both forms against each other.
+    friend Extended trunc(Extended x) { return fromLongDouble(truncated(x.value)); }
+    // A whole value within the 32-bit range, checked: a plain fistp then stores it exactly under any
+    // rounding mode (the conversion of long double in C++ switches the x87 to truncation and back,
+    // and each switch stalls the floating-point unit). Anything else goes to the form over the
+    // parts, which raises its error.
+    std::int32_t wholeToInt32() const
+    {
+        if (!(value >= -2147483648.0L && value <= 2147483647.0L) || std::rint(value) != value)
+            return int32OfWhole(parts());
+        std::int32_t i;
+        asm("fistpl %0" : "=m"(i) : "t"(value) : "st");
+        return i;
+    }
+
     friend bool isinf(Extended x) { return std::isinf(x.value); }
     friend bool isnan(Extended x) { return std::isnan(x.value); }
 
 private:
+    // std::trunc switches the x87 to truncation and back, which stalls the floating-point unit
+    // twice. Rounding to nearest (the default mode, which the engine assumes) needs no switch; one
+    // step back toward zero then corrects a magnitude rounded up. Below one the result is a zero
+    // of x's sign (x * 0 keeps the sign, and keeps a NaN); from 2^63 on every value is whole.
+    static long double truncated(long double x)
+    {
+        if (!(std::fabs(x) >= 1))
+            return x * 0;
+        const long double nearest = std::rint(x);
+        if (std::fabs(nearest) <= std::fabs(x))
+            return nearest;
+        // Exact: a whole number below 2^64 in magnitude, one closer to zero.
+        return x < 0 ? nearest + 1 : nearest - 1;
+    }
+
     long double value = 0;
 };
 

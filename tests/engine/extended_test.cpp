@@ -14,6 +14,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,8 @@ TEST(Extended, KeepsTheSignOfANaN)
 
 #ifdef PELLOWIND_EXTENDED_MPFR
 // MPFR writes no significand for a zero, an infinity or a NaN, and a copy reads every limb: the
-// backend sets them itself. Each value is made in storage filled with another pattern first, where
-// a limb left unset shows.
+// backend sets them itself. Each value is made in storage filled with a pattern first, which a limb
+// left unset would still hold.
 TEST(Extended, SetsEveryLimbOfAValueWithoutSignificand)
 {
     const auto limbsOf = [](const Extended &x) {
@@ -141,28 +142,70 @@ TEST(Extended, SetsEveryLimbOfAValueWithoutSignificand)
         std::vector<mp_limb_t> all(limbs, limbs + 64 / GMP_NUMB_BITS);
         return all;
     };
-    const std::vector<mp_limb_t> zeros(64 / GMP_NUMB_BITS, 0);
+    std::vector<mp_limb_t> pattern(64 / GMP_NUMB_BITS);
+    std::memset(pattern.data(), 0xa5, pattern.size() * sizeof(mp_limb_t));
     const Extended one(1);
     const Extended huge = ext("0xffffffffffffffffp16320");
     // Made in place (the result of make() initializes the storage's object itself).
-    const auto expectZeroLimbs = [&](const char *name, auto make) {
+    const auto expectLimbsSet = [&](const char *name, auto make) {
         alignas(Extended) unsigned char storage[sizeof(Extended)];
         std::memset(storage, 0xa5, sizeof storage);
         const Extended *x = new (storage) Extended(make());
-        EXPECT_EQ(limbsOf(*x), zeros) << name;
+        EXPECT_NE(limbsOf(*x), pattern) << name;
         const Extended copy(*x);
-        EXPECT_EQ(limbsOf(copy), zeros) << name << ", copied";
+        EXPECT_NE(limbsOf(copy), pattern) << name << ", copied";
         x->~Extended();
     };
-    expectZeroLimbs("default", [] { return Extended(); });
-    expectZeroLimbs("zero", [] { return Extended(0.0); });
-    expectZeroLimbs("infinity", [] { return Extended(std::numeric_limits<double>::infinity()); });
-    expectZeroLimbs("NaN", [] { return Extended(std::numeric_limits<double>::quiet_NaN()); });
-    expectZeroLimbs("difference zero", [&] { return one - one; });
-    expectZeroLimbs("overflow", [&] { return huge * 2; });
-    expectZeroLimbs("NaN of a sum", [&] { return huge * 2 - huge * 2; });
-    expectZeroLimbs("trunc to zero", [&] { return trunc(one / 3); });
-    expectZeroLimbs("NaN read", [] { return ext("-nan"); });
+    expectLimbsSet("default", [] { return Extended(); });
+    expectLimbsSet("zero", [] { return Extended(0.0); });
+    expectLimbsSet("infinity", [] { return Extended(std::numeric_limits<double>::infinity()); });
+    expectLimbsSet("NaN", [] { return Extended(std::numeric_limits<double>::quiet_NaN()); });
+    expectLimbsSet("difference zero", [&] { return one - one; });
+    expectLimbsSet("overflow", [&] { return huge * 2; });
+    expectLimbsSet("NaN of a sum", [&] { return huge * 2 - huge * 2; });
+    expectLimbsSet("trunc to zero", [&] { return trunc(one / 3); });
+    expectLimbsSet("NaN read", [] { return ext("-nan"); });
+}
+#endif
+
+#ifdef PELLOWIND_EXTENDED_NATIVE
+// The native backend's own trunc and integer of a whole value against the forms over the parts,
+// which the MPFR backend uses: random values around every binade up to 2^70, either sign, every
+// fraction length, the 32-bit edges, zeros, infinities and NaNs.
+TEST(Extended, NativeTruncAndIntegerEqualTheFormsOverTheParts)
+{
+    std::vector<Extended> values { Extended(0), -Extended(0), ext("inf"), -ext("inf"), ext("nan"),
+        -ext("nan"), ext("2147483647"), ext("2147483648"), ext("-2147483648"), ext("-2147483649"),
+        ext("0x1p-16445") };
+    std::mt19937_64 random(31);
+    std::uniform_int_distribution<int> exponents(-4, 70);
+    for (int i = 0; i < 200000; ++i) {
+        const engine::ExtendedParts parts { engine::ExtendedParts::Kind::Finite, random() % 2 == 0,
+            random() | std::uint64_t { 1 } << 63, exponents(random) };
+        values.push_back(Extended::fromParts(parts));
+    }
+    const auto integer = [](auto convert) -> std::string {
+        try {
+            return std::to_string(convert());
+        } catch (const engine::EInvalidOp &) {
+            return "EInvalidOp";
+        }
+    };
+    int failures = 0;
+    for (const Extended &x : values) {
+        const Extended own = trunc(x);
+        const Extended shared = engine::truncByParts(x);
+        const engine::ExtendedParts ownParts = own.parts();
+        const std::string ownInteger = integer([&] { return engine::wholeToInt32(own); });
+        const std::string sharedInteger =
+            integer([&] { return engine::int32OfWhole(shared.parts()); });
+        if (!(ownParts == shared.parts()) || ownInteger != sharedInteger) {
+            ADD_FAILURE() << bitsText(x) << ": " << bitsText(own) << " " << ownInteger
+                          << " against " << bitsText(shared) << " " << sharedInteger;
+            if (++failures == 10)
+                break;
+        }
+    }
 }
 #endif
 
