@@ -1,9 +1,12 @@
 #pragma once
 
+#include "shared_namespace.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // One single-line edit box of the converter window, as the engine sees it. Texts are
 // Windows-1252 bytes (188, 189, 190 are the vulgar fractions one quarter, one half, three
@@ -30,4 +33,5 @@ public:
     virtual std::string name() const = 0;
 };
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

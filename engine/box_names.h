@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shared_namespace.h"
+
 #include <string_view>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // The four units a length is typed in; each has an entry box and a rounded-up box.
 enum class Unit { Yards, Inches, Metres, Centimetres };
@@ -69,4 +72,5 @@ inline constexpr EachBox<std::string_view> BoxNames {
     .Roundedcm = "Roundedcm",
 };
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

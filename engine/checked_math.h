@@ -4,8 +4,6 @@
 #include "extended.h"
 
 #include <cmath>
-#include <limits>
-
 #include <cstdint>
 
 namespace engine {
@@ -27,19 +25,19 @@ inline double toDouble(Extended x)
 }
 
 // A value already truncated (trunc(x)) as an integer, for code that needs that value as well.
-// Outside -2147483648..2147483647 (or a NaN): EInvalidOp.
-inline std::int32_t wholeToInt32(Extended whole)
+// Outside -2147483648..2147483647 (or a NaN): EInvalidOp. A value with a fraction: std::logic_error.
+inline std::int32_t wholeToInt32(const Extended &whole)
 {
-    // The comparisons are false for a NaN, which is invalid too.
-    if (!(whole >= std::numeric_limits<std::int32_t>::min()
-            && whole <= std::numeric_limits<std::int32_t>::max()))
-        throw EInvalidOp();
-    return whole.toInt32();
+#if defined(PELLOWIND_EXTENDED_NATIVE)
+    return whole.wholeToInt32();
+#else
+    return int32OfWhole(whole.parts());
+#endif
 }
 
 // x truncated toward zero. A result outside -2147483648..2147483647 (or a NaN): EInvalidOp.
 //   2.9 -> 2,  -2.9 -> -2,  2147483647.9 -> 2147483647,  2147483648.0 -> EInvalidOp
-inline std::int32_t truncToInt32(Extended x) { return wholeToInt32(trunc(x)); }
+inline std::int32_t truncToInt32(const Extended &x) { return wholeToInt32(trunc(x)); }
 
 // a + b, or EIntOverflow when the sum leaves the 32-bit range.
 inline std::int32_t checkedAdd(std::int32_t a, std::int32_t b)

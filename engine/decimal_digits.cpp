@@ -76,13 +76,13 @@ namespace {
         bool moreThanHalf;
     };
 
-    Scaled scale(const BinaryParts &parts, int scale)
+    Scaled scale(const ExtendedParts &parts, int scale)
     {
         const Product product =
             multiply(parts.significand, powersOfFive[static_cast<std::size_t>(scale)]);
         // Within the exact range the binary exponent of the product stays negative:
         // 5 <= shift <= 70.
-        const int shift = 63 - parts.exponent - scale;
+        const int shift = 63 - static_cast<int>(parts.exponent) - scale;
         const bool halfOrMore = product.bit(shift - 1);
         return { product.shiftedRight(shift), halfOrMore,
             halfOrMore && product.anyBelow(shift - 1) };
@@ -92,13 +92,13 @@ namespace {
 
 DecimalDigits roundTo18Digits(Extended x)
 {
-    const BinaryParts parts = binaryParts(x);
+    const ExtendedParts parts = x.parts();
     if (parts.exponent < MinExactExponent || parts.exponent > MaxExactExponent)
         return roundTo18DigitsByLibrary(fabs(x));
 
     // floor(exponent x log10 2) for the value's lower power of two; the value's own decimal
     // exponent is this or one more.
-    const int lowerDecimalExponent = (parts.exponent * 78913) >> 18;
+    const int lowerDecimalExponent = static_cast<int>(parts.exponent * 78913 >> 18);
     int power = 17 - lowerDecimalExponent;
     Scaled s = scale(parts, power);
     if (s.whole >= TenTo18)

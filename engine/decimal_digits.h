@@ -20,25 +20,15 @@ struct DecimalDigits
 };
 
 // The magnitude of any finite non-zero value (the sign is not looked at, so the exact text need
-// not store a magnitude of its own first): exact integer arithmetic on the value's bits where it
+// not store a magnitude of its own first): exact integer arithmetic on the value's parts where it
 // lies between about 1.2e-10 and 5.7e17 (every length a person types), the library's conversion
 // elsewhere.
 DecimalDigits roundTo18Digits(Extended x);
 
-// The same through the library's correctly rounded conversion alone, for any positive finite
-// value: std::to_chars's on the native backend (never printf, whose decimal point is the
-// locale's), MPFR's on the MPFR backend. Slower; the reference the integer arithmetic is tested
-// against.
+// The same through the backend's library alone, for any positive finite value, correctly rounded:
+// glibc's printf ("%.17Le") under the C locale, whatever the program's, on the native backend;
+// mpfr_get_str, which reads no locale, on the MPFR backend. Slower.
 DecimalDigits roundTo18DigitsByLibrary(Extended magnitude);
-
-// The magnitude of a normal value as significand x 2^(exponent - 63), the significand's top bit
-// set, read from the backend's own representation.
-struct BinaryParts
-{
-    std::uint64_t significand;
-    int exponent;
-};
-BinaryParts binaryParts(Extended magnitude);
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

@@ -22,7 +22,7 @@ namespace {
 } // namespace
 
 std::optional<Extended> nearestByDivision(
-    bool negative, std::string_view whole, std::string_view fraction, long exponent)
+    bool negative, std::string_view whole, std::string_view fraction, std::int64_t exponent)
 {
     std::int64_t digits = 0;
     int significant = 0;
@@ -35,8 +35,8 @@ std::optional<Extended> nearestByDivision(
             digits = digits * 10 + (c - '0');
         }
     }
-    const long long scale =
-        static_cast<long long>(exponent) - static_cast<long long>(fraction.size());
+    // The fraction is shorter than 2^62 digits: nothing held in memory is longer.
+    const std::int64_t scale = exponent - static_cast<std::int64_t>(fraction.size());
     if (digits == 0 || scale < -MaxDigits || scale > MaxDigits)
         return std::nullopt;
 

@@ -2,6 +2,7 @@
 
 #include "extended.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +17,7 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 //   ("2", "5146099", 0) -> 25146099 / 10^7,  ("1", "5", -3) -> 15 / 10^4,  ("", "", 0) -> nothing
 //   ("3", "", 2) -> 300 / 1,  ("1", "0000000000000000005", 0) -> nothing (19 digits)
 std::optional<Extended> nearestByDivision(
-    bool negative, std::string_view whole, std::string_view fraction, long exponent);
+    bool negative, std::string_view whole, std::string_view fraction, std::int64_t exponent);
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

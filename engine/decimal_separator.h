@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shared_namespace.h"
 #include "windows1252.h"
 
 #include <optional>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // The decimal separator both front doors give the engine, from the first character of the
 // locale's decimal point (as a code point; nothing when the locale gives none): that character's
@@ -18,4 +20,5 @@ constexpr char decimalSeparatorFor(std::optional<char32_t> firstCharacter)
     return ansiByteOf(*firstCharacter).value_or('.');
 }
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

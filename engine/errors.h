@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared_namespace.h"
+
 #include <array>
 #include <cstddef>
 #include <exception>
@@ -8,6 +10,7 @@
 #include <utility>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // The five kinds of error the engine raises, in the order of ErrorClasses.
 enum class ErrorClass { ConvertError, ZeroDivide, InvalidOp, Overflow, IntOverflow };
@@ -170,4 +173,5 @@ public:
     }
 };
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

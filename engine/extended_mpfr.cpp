@@ -9,16 +9,12 @@ Extended Extended::nearestQuotient(std::int64_t n, std::int64_t d)
     return exactInteger(n) / exactInteger(d);
 }
 
-std::optional<Extended> Extended::nearest(const char *text)
+Extended Extended::nearestPlain(const char *plain, int base)
 {
     Extended r;
     const X87Range range;
-    char *end = nullptr;
-    // Base 0 reads decimals and, after "0x", hexadecimals; nearest for any number of digits.
-    const int ternary = mpfr_strtofr(r.value, text, &end, 0, MPFR_RNDN);
-    if (end == text || *end != '\0')
-        return std::nullopt;
-    r.subnormalize(ternary);
+    // Nearest for any number of digits. The text has been checked: all of it is the number.
+    r.subnormalize(mpfr_strtofr(r.value, plain, nullptr, base, MPFR_RNDN));
     return r;
 }
 

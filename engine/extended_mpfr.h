@@ -4,11 +4,14 @@
 // each result rounded once to nearest and then, below the normal range, to the denormal it would
 // be there (mpfr_subnormalize). The significand lives inside the object: no calculation allocates.
 
+#include "extended_parts.h"
+
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include <mpfr.h>
@@ -37,7 +40,12 @@ public:
     }
 
     static Extended nearestQuotient(std::int64_t n, std::int64_t d);
+    // The value nearest a number in C syntax (extended.h).
     static std::optional<Extended> nearest(const char *text);
+    // The value nearest a number that Extended::nearest has checked and written without a point
+    // (CNumber::plain): MPFR's conversion in that base, which then meets no text that its own
+    // syntax (base prefixes, "@" exponents, the locale's decimal point) would read otherwise.
+    static Extended nearestPlain(const char *plain, int base);
 
     double roundedToDouble() const
     {
@@ -49,21 +57,45 @@ public:
             if ((bits & 0x7ff) == 0 && exponent >= -1021 && exponent <= 1024) {
                 const std::uint64_t sign = mpfr_signbit(value) ? std::uint64_t { 1 } << 63 : 0;
                 const auto biased = static_cast<std::uint64_t>(exponent + 1022);
-                return std::bit_cast<double>(
-                    sign | biased << 52 | (bits >> 11 & ((std::uint64_t { 1 } << 52) - 1)));
+                const std::uint64_t doubleBits =
+                    sign | biased << 52 | (bits >> 11 & ((std::uint64_t { 1 } << 52) - 1));
+                double d;
+                std::memcpy(&d, &doubleBits, sizeof d);
+                return d;
             }
         }
         return mpfr_get_d(value, MPFR_RNDN);
     }
-    // Read from the exponent and the significand: mpfr_get_si's general case costs more than the
-    // calculation around it. The value is whole, so it has at most 32 bits before the point.
-    std::int32_t toInt32() const
+    ExtendedParts parts() const noexcept
     {
-        if (!mpfr_regular_p(value))
-            return 0;
-        const auto magnitude =
-            static_cast<std::int64_t>(topBits() >> (Precision - mpfr_get_exp(value)));
-        return static_cast<std::int32_t>(mpfr_signbit(value) ? -magnitude : magnitude);
+        const bool negative = mpfr_signbit(value) != 0;
+        if (mpfr_regular_p(value))
+            return { ExtendedParts::Kind::Finite, negative, topBits(), mpfr_get_exp(value) - 1 };
+        if (mpfr_zero_p(value))
+            return { ExtendedParts::Kind::Zero, negative, 0, 0 };
+        return { mpfr_inf_p(value) ? ExtendedParts::Kind::Infinity : ExtendedParts::Kind::NaN,
+            negative, 0, 0 };
+    }
+    // Parts of a value of the format (as parts() gives them, or fewer significand bits).
+    static Extended fromParts(const ExtendedParts &parts) noexcept
+    {
+        Extended r;
+        const int sign = parts.negative ? -1 : 1;
+        switch (parts.kind) {
+        case ExtendedParts::Kind::Zero:
+            r.setSpecial(sign * MPFR_ZERO_KIND);
+            break;
+        case ExtendedParts::Kind::Infinity:
+            r.setSpecial(sign * MPFR_INF_KIND);
+            break;
+        case ExtendedParts::Kind::NaN:
+            r.setNaN(parts.negative);
+            break;
+        case ExtendedParts::Kind::Finite:
+            r.setExact(sign, parts.significand, static_cast<mpfr_exp_t>(parts.exponent - 63));
+            break;
+        }
+        return r;
     }
     // For the exact text, which asks MPFR for the decimal digits.
     mpfr_srcptr mpfrValue() const { return value; }
@@ -99,7 +131,11 @@ public:
     friend Extended operator-(const Extended &a)
     {
         Extended r(a);
-        r.setKind(-mpfr_custom_get_kind(a.value));
+        const mpfr_int kind = mpfr_custom_get_kind(a.value);
+        if (kind == MPFR_NAN_KIND)
+            r.setNaN(!mpfr_signbit(a.value));
+        else
+            r.setKind(-kind);
         return r;
     }
 
@@ -133,19 +169,14 @@ public:
         return compare(a, b);
     }
 
-    // The bits after the point cleared in place: exact, so nothing to round, and far cheaper than
-    // MPFR's general rounding to an integer.
-    friend Extended trunc(const Extended &x)
-    {
-        Extended r(x);
-        r.clearFraction();
-        return r;
-    }
     friend Extended fabs(const Extended &x)
     {
         Extended r(x);
         const mpfr_int kind = mpfr_custom_get_kind(x.value);
-        r.setKind(kind < 0 ? -kind : kind);
+        if (kind == MPFR_NAN_KIND)
+            r.setNaN(false);
+        else
+            r.setKind(kind < 0 ? -kind : kind);
         return r;
     }
     friend bool isinf(const Extended &x) { return mpfr_inf_p(x.value) != 0; }
@@ -237,20 +268,22 @@ public:
     using Calculation = X87Range;
 
 private:
-    void init() noexcept
-    {
-        mpfr_custom_init(limbs, Precision);
-        mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, Precision, limbs);
-    }
+    // The limbs are always set, whatever the kind: MPFR writes none for a zero, an infinity or a
+    // NaN, and a copy reads them all.
+    void init() noexcept { setSpecial(MPFR_ZERO_KIND); }
 
     void setDouble(double d) noexcept
     {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
         const int sign = (bits >> 63) != 0 ? -1 : 1;
         const int biased = static_cast<int>(bits >> 52 & 0x7ff);
         std::uint64_t significand = bits & ((std::uint64_t { 1 } << 52) - 1);
         if (biased == 0x7ff) {
-            setSpecial(significand != 0 ? MPFR_NAN_KIND : sign * MPFR_INF_KIND);
+            if (significand != 0)
+                setNaN(sign < 0);
+            else
+                setSpecial(sign * MPFR_INF_KIND);
             return;
         }
         if (biased == 0 && significand == 0) {
@@ -294,13 +327,23 @@ private:
         mpfr_custom_init_set(value, kind, 0, Precision, limbs);
     }
 
+    // A NaN's kind has no sign (MPFR_NAN_KIND is 0): MPFR sets it apart. Rare enough for the call.
+    void setNaN(bool negative) noexcept
+    {
+        setSpecial(MPFR_NAN_KIND);
+        if (negative)
+            mpfr_setsign(value, value, 1, MPFR_RNDN);
+    }
+
     void copyFrom(const Extended &other) noexcept
     {
         // Limb by limb: std::copy of an array this small still calls memmove.
         for (std::size_t i = 0; i < Limbs; ++i)
             limbs[i] = other.limbs[i];
-        mpfr_custom_init_set(value, mpfr_custom_get_kind(other.value),
-            mpfr_custom_get_exp(other.value), Precision, limbs);
+        const mpfr_int kind = mpfr_custom_get_kind(other.value);
+        mpfr_custom_init_set(value, kind, mpfr_custom_get_exp(other.value), Precision, limbs);
+        if (kind == MPFR_NAN_KIND && mpfr_signbit(other.value))
+            mpfr_setsign(value, value, 1, MPFR_RNDN);
     }
 
     // The kind with its sign, as mpfr_custom_get_kind gives it: a negation or a magnitude is
@@ -319,31 +362,6 @@ private:
         if (!mpfr_regular_p(value) || mpfr_get_exp(value) >= MinExponent + Precision - 1)
             return;
         mpfr_subnormalize(value, ternary, MPFR_RNDN);
-    }
-
-    // Zero, infinity and NaN are whole already; a regular value is 0.b1...b64 x 2^exponent, so
-    // its last 64 - exponent bits lie after the point.
-    void clearFraction() noexcept
-    {
-        if (!mpfr_regular_p(value))
-            return;
-        const mpfr_exp_t exponent = mpfr_get_exp(value);
-        if (exponent <= 0) {
-            setSpecial((mpfr_signbit(value) ? -1 : 1) * MPFR_ZERO_KIND);
-            return;
-        }
-        // Limbs hold the significand from the least significant end.
-        mpfr_exp_t fractionBits = Precision - exponent;
-        for (mp_limb_t &limb : limbs) {
-            if (fractionBits <= 0)
-                break;
-            if (fractionBits >= GMP_NUMB_BITS) {
-                limb = 0;
-            } else {
-                limb &= ~((mp_limb_t(1) << fractionBits) - 1);
-            }
-            fractionBits -= GMP_NUMB_BITS;
-        }
     }
 
     // The significand's 64 bits as one integer, whatever the size of a limb.

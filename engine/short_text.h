@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared_namespace.h"
+
+#include <cassert>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <system_error>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // A text of at most 31 bytes held in place, as the engine's texts of a length are: made, passed
 // on and copied without the heap or a call, which for texts this short would cost more than
@@ -150,4 +154,5 @@ private:
     std::uint8_t length = 0;
 };
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

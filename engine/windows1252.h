@@ -1,10 +1,13 @@
 #pragma once
 
+#include "shared_namespace.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
 
 namespace engine {
+PELLOWIND_SHARED_NAMESPACE_BEGIN
 
 // The engine's texts are Windows-1252 bytes; these two say which character each byte stands for,
 // for every front end that turns them into text and back.
@@ -36,4 +39,5 @@ constexpr std::optional<char> ansiByteOf(char32_t codePoint)
     return static_cast<char>(0x80 + (found - windows1252From128.begin()));
 }
 
+PELLOWIND_SHARED_NAMESPACE_END
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -56,7 +57,7 @@ TEST(NearestByDivision, LeavesToTheTextWhatNeedsMoreThan64Bits)
         const char *name;
         const char *whole;
         const char *fraction;
-        long exponent;
+        std::int64_t exponent;
         bool answered;
     } rows[] = {
         { "18 significant digits after leading zeros", "000123456789", "012345678", 0, true },
@@ -68,6 +69,8 @@ TEST(NearestByDivision, LeavesToTheTextWhatNeedsMoreThan64Bits)
         { "18 nines times ten", "999999999999999999", "", 1, false },
         { "zero, whose sign the text keeps", "0", "000", 0, false },
         { "nothing at all", "", "", 0, false },
+        { "times 10^(2^32), which a 32-bit exponent would take for 10^0", "1", "",
+            std::int64_t { 1 } << 32, false },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

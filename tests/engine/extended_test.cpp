@@ -10,6 +10,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +102,112 @@ TEST(Extended, TruncCutsTowardZeroAtEveryMagnitude)
     EXPECT_GT(Extended(1) / trunc(ext("0.7")), 0);
     EXPECT_TRUE(isnan(trunc(ext("nan"))));
 }
+
+// Negation, fabs, trunc and every copy keep a NaN's sign, as the x87 does.
+TEST(Extended, KeepsTheSignOfANaN)
+{
+    const Extended negative = ext("-nan");
+    const std::optional<Extended> held = negative;
+    const struct
+    {
+        const char *name;
+        Extended value;
+        bool negative;
+    } rows[] = {
+        { "read", negative, true },
+        { "copied", Extended(negative), true },
+        { "held in an optional", *held, true },
+        { "negated", -ext("nan"), true },
+        { "negated twice", -negative, false },
+        { "fabs", fabs(negative), false },
+        { "trunc", trunc(negative), true },
+        { "from a double", Extended(-std::numeric_limits<double>::quiet_NaN()), true },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(isnan(row.value));
+        EXPECT_EQ(row.value.parts().negative, row.negative);
+    }
+}
+
+#ifdef PELLOWIND_EXTENDED_MPFR
+// MPFR writes no significand for a zero, an infinity or a NaN, and a copy reads every limb: the
+// backend sets them itself. Each value is made in storage filled with a pattern first, which a limb
+// left unset would still hold.
+TEST(Extended, SetsEveryLimbOfAValueWithoutSignificand)
+{
+    const auto limbsOf = [](const Extended &x) {
+        const auto *limbs =
+            static_cast<const mp_limb_t *>(mpfr_custom_get_significand(x.mpfrValue()));
+        std::vector<mp_limb_t> all(limbs, limbs + 64 / GMP_NUMB_BITS);
+        return all;
+    };
+    std::vector<mp_limb_t> pattern(64 / GMP_NUMB_BITS);
+    std::memset(pattern.data(), 0xa5, pattern.size() * sizeof(mp_limb_t));
+    const Extended one(1);
+    const Extended huge = ext("0xffffffffffffffffp16320");
+    // Made in place (the result of make() initializes the storage's object itself).
+    const auto expectLimbsSet = [&](const char *name, auto make) {
+        alignas(Extended) unsigned char storage[sizeof(Extended)];
+        std::memset(storage, 0xa5, sizeof storage);
+        const Extended *x = new (storage) Extended(make());
+        EXPECT_NE(limbsOf(*x), pattern) << name;
+        const Extended copy(*x);
+        EXPECT_NE(limbsOf(copy), pattern) << name << ", copied";
+        x->~Extended();
+    };
+    expectLimbsSet("default", [] { return Extended(); });
+    expectLimbsSet("zero", [] { return Extended(0.0); });
+    expectLimbsSet("infinity", [] { return Extended(std::numeric_limits<double>::infinity()); });
+    expectLimbsSet("NaN", [] { return Extended(std::numeric_limits<double>::quiet_NaN()); });
+    expectLimbsSet("difference zero", [&] { return one - one; });
+    expectLimbsSet("overflow", [&] { return huge * 2; });
+    expectLimbsSet("NaN of a sum", [&] { return huge * 2 - huge * 2; });
+    expectLimbsSet("trunc to zero", [&] { return trunc(one / 3); });
+    expectLimbsSet("NaN read", [] { return ext("-nan"); });
+}
+#endif
+
+#ifdef PELLOWIND_EXTENDED_NATIVE
+// The native backend's own trunc and integer of a whole value against the forms over the parts,
+// which the MPFR backend uses: random values around every binade up to 2^70, either sign, every
+// fraction length, the 32-bit edges, zeros, infinities and NaNs.
+TEST(Extended, NativeTruncAndIntegerEqualTheFormsOverTheParts)
+{
+    std::vector<Extended> values { Extended(0), -Extended(0), ext("inf"), -ext("inf"), ext("nan"),
+        -ext("nan"), ext("2147483647"), ext("2147483648"), ext("-2147483648"), ext("-2147483649"),
+        ext("0x1p-16445") };
+    std::mt19937_64 random(31);
+    std::uniform_int_distribution<int> exponents(-4, 70);
+    for (int i = 0; i < 200000; ++i) {
+        const engine::ExtendedParts parts { engine::ExtendedParts::Kind::Finite, random() % 2 == 0,
+            random() | std::uint64_t { 1 } << 63, exponents(random) };
+        values.push_back(Extended::fromParts(parts));
+    }
+    const auto integer = [](auto convert) -> std::string {
+        try {
+            return std::to_string(convert());
+        } catch (const engine::EInvalidOp &) {
+            return "EInvalidOp";
+        }
+    };
+    int failures = 0;
+    for (const Extended &x : values) {
+        const Extended own = trunc(x);
+        const Extended shared = engine::truncByParts(x);
+        const engine::ExtendedParts ownParts = own.parts();
+        const std::string ownInteger = integer([&] { return engine::wholeToInt32(own); });
+        const std::string sharedInteger =
+            integer([&] { return engine::int32OfWhole(shared.parts()); });
+        if (!(ownParts == shared.parts()) || ownInteger != sharedInteger) {
+            ADD_FAILURE() << bitsText(x) << ": " << bitsText(own) << " " << ownInteger
+                          << " against " << bitsText(shared) << " " << sharedInteger;
+            if (++failures == 10)
+                break;
+        }
+    }
+}
+#endif
 
 TEST(TruncToInt32, CutsTowardZeroWithinTheRangeAndRejectsWhatLiesBeyond)
 {
