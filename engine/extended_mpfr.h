@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include <mpfr.h>
@@ -49,8 +50,11 @@ public:
             if ((bits & 0x7ff) == 0 && exponent >= -1021 && exponent <= 1024) {
                 const std::uint64_t sign = mpfr_signbit(value) ? std::uint64_t { 1 } << 63 : 0;
                 const auto biased = static_cast<std::uint64_t>(exponent + 1022);
-                return std::bit_cast<double>(
-                    sign | biased << 52 | (bits >> 11 & ((std::uint64_t { 1 } << 52) - 1)));
+                const std::uint64_t doubleBits =
+                    sign | biased << 52 | (bits >> 11 & ((std::uint64_t { 1 } << 52) - 1));
+                double d;
+                std::memcpy(&d, &doubleBits, sizeof d);
+                return d;
             }
         }
         return mpfr_get_d(value, MPFR_RNDN);
@@ -245,7 +249,8 @@ private:
 
     void setDouble(double d) noexcept
     {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
         const int sign = (bits >> 63) != 0 ? -1 : 1;
         const int biased = static_cast<int>(bits >> 52 & 0x7ff);
         std::uint64_t significand = bits & ((std::uint64_t { 1 } << 52) - 1);

@@ -69,8 +69,8 @@ namespace {
         const char *fractionText = "";
         // Zero carries no tolerance: any fraction above it takes at least the first step.
         if (fraction != 0) {
-            const auto step = std::ranges::find_if(
-                steps, [fraction](const Step &s) { return s.threshold > fraction; });
+            const auto step = std::find_if(steps.begin(), steps.end(),
+                [fraction](const Step &s) { return s.threshold > fraction; });
             if (step == steps.end())
                 whole = checkedAdd(whole, 1);
             else
