@@ -7,20 +7,10 @@ LengthConversion::LengthConversion(char decimalSeparator)
 
 ConversionTexts LengthConversion::convert(Unit unit, std::string_view text) const
 {
-    // One setting of the arithmetic for the whole conversion instead of one for each step.
+    // One setting of the arithmetic for the conversion and the text of the value read.
     const engine::Extended::Calculation calculation;
-    double value = 0;
-    try {
-        value = engine::ReadLength(text, separator);
-    } catch (engine::EConvertError &error) {
-        error.relabel(engine::BoxNames.entry(unit));
-        throw;
-    }
-    engine::Extended yards = 0;
-    engine::Extended metres = 0;
-    engine::StoreLength(unit, value, yards, metres);
-    ConversionTexts texts = engine::ResultTexts(yards, metres, separator, unit);
+    engine::Conversion conversion = engine::ConvertLength(unit, text, separator);
     // The window keeps the typed text; here the value read stands in for it.
-    engine::writeExactText(value, separator, texts.entry(unit));
-    return texts;
+    engine::writeExactText(conversion.read, separator, conversion.texts.entry(unit));
+    return conversion.texts;
 }

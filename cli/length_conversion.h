@@ -9,8 +9,8 @@
 // The eight texts of one conversion, Windows-1252 bytes, each under its box's name.
 using ConversionTexts = engine::EachBox<engine::ShortText>;
 
-// Converts lengths exactly as the window's Calculate does, through the same engine: the same
-// reading, the same storing, the same texts. Each conversion starts afresh.
+// Converts lengths exactly as the window's Calculate does, through the same call
+// (engine::ConvertLength). Each conversion starts afresh.
 class LengthConversion
 {
 public:

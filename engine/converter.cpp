@@ -1,6 +1,7 @@
 #include "converter.h"
 
 #include "checked_math.h"
+#include "conversion.h"
 #include "exact_text.h"
 #include "length_reading.h"
 #include "rounded_texts.h"
@@ -25,14 +26,21 @@ void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
 EachBox<ShortText> ResultTexts(
     Extended yards, Extended metres, char separator, std::optional<Unit> typed)
 {
+    EachBox<ShortText> texts;
+    writeResultTexts(yards, metres, separator, typed, texts);
+    return texts;
+}
+
+void writeResultTexts(Extended yards, Extended metres, char separator, std::optional<Unit> typed,
+    EachBox<ShortText> &texts)
+{
     const Extended::Calculation calculation;
     const Extended metresMagnitude = fabs(metres);
     const bool metresNegative = metres < 0;
     const Extended inches = yards * InchesPerYard;
     // Made metric first: of two lengths beyond the rounded-up range, the error of the metres is
     // the one raised.
-    // Each text is written where it is kept, in the one object returned.
-    EachBox<ShortText> texts;
+    // Each text is written where it is kept.
     // The typed box keeps what was typed: its exact text would be made only to be dropped.
     const auto writeExact = [&](Unit unit, Extended x) {
         if (unit != typed)
@@ -51,7 +59,6 @@ EachBox<ShortText> ResultTexts(
     writeExact(Unit::Inches, inches);
     writeEighths(fabs(inches), texts.RoundedInches);
     makeSigned(inches < 0, texts.RoundedInches);
-    return texts;
 }
 
 void Converter::Calculate()
@@ -63,11 +70,24 @@ void Converter::Calculate()
     // One setting of the arithmetic for the whole calculation instead of one for each step: the
     // code it calls out to is the boxes', which does no arithmetic of its own.
     const Extended::Calculation calculation;
-    // An unreadable text fails here, already labelled "Error in <name> box" with this box's name,
-    // before any field changes.
-    const double v = ReadMeasurement(*edit, decimalSeparator);
-    StoreLength(*unit, v, FYards, FMetres);
-    ShowResults(edit);
+    Conversion conversion;
+    conversion.yards = FYards;
+    conversion.metres = FMetres;
+    try {
+        ConvertLength(*unit, edit->text(), decimalSeparator, conversion);
+    } catch (EConvertError &error) {
+        // Unreadable: nothing was stored.
+        ShowUnreadable(*edit, error);
+        throw;
+    } catch (...) {
+        // A length read and stored before the conversion or a text failed stays stored.
+        FYards = conversion.yards;
+        FMetres = conversion.metres;
+        throw;
+    }
+    FYards = conversion.yards;
+    FMetres = conversion.metres;
+    ShowResults(edit, conversion.texts);
     edit->giveFocus();
     edit->placeCaret(FCaretPos);
 }
@@ -76,8 +96,11 @@ void Converter::ShowResults(Box *source)
 {
     // Every text is made before any is written: a length the rounded-up boxes cannot show must
     // not leave the imperial boxes showing the previous length beside the new metric one.
-    const EachBox<ShortText> texts =
-        ResultTexts(FYards, FMetres, decimalSeparator, entryUnit(source));
+    ShowResults(source, ResultTexts(FYards, FMetres, decimalSeparator, entryUnit(source)));
+}
+
+void Converter::ShowResults(Box *source, const EachBox<ShortText> &texts)
+{
     for (const Unit unit : { Unit::Metres, Unit::Centimetres, Unit::Yards, Unit::Inches }) {
         if (source != &boxes.entry(unit))
             boxes.entry(unit).setText(texts.entry(unit));

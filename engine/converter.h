@@ -31,6 +31,9 @@ void StoreLength(Unit unit, double v, Extended &yards, Extended &metres);
 //                 RoundedInches "99 ", RoundedMetres "2.6", ...
 EachBox<ShortText> ResultTexts(
     Extended yards, Extended metres, char separator, std::optional<Unit> typed = std::nullopt);
+// The same, written into `texts`; on an error they may hold anything.
+void writeResultTexts(Extended yards, Extended metres, char separator, std::optional<Unit> typed,
+    EachBox<ShortText> &texts);
 
 // The current length and the calculation that fills the boxes from one entry box.
 class Converter
@@ -59,7 +62,8 @@ public:
     }
 
     // Reads FLastEdit, stores the length, writes the other seven boxes, then gives FLastEdit the
-    // focus back with its caret at FCaretPos. An unreadable text raises EConvertError
+    // focus back with its caret at FCaretPos: ConvertLength on the box's text and unit, with the
+    // box side of ReadMeasurement. An unreadable text raises EConvertError
     // "Error in <name> box" and changes no box and no field. Every text is made before any is
     // written, so an error while making them (a length beyond the 32-bit range of the rounded-up
     // boxes) leaves all eight boxes as they were. Does nothing while FLastEdit is nullptr or
@@ -69,6 +73,8 @@ public:
     // Writes the exact texts into the entry boxes other than `source` and the rounded-up texts
     // into all four rounded-up boxes.
     void ShowResults(Box *source);
+    // The same with texts made already, as ResultTexts makes them.
+    void ShowResults(Box *source, const EachBox<ShortText> &texts);
 
     // The locale's decimal separator, used for reading and for every number written.
     char decimalSeparator = '.';

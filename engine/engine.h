@@ -7,6 +7,7 @@
 #include "box.h"
 #include "box_names.h"
 #include "checked_math.h"
+#include "conversion.h"
 #include "converter.h"
 #include "errors.h"
 #include "exact_text.h"

@@ -231,11 +231,16 @@ double ReadMeasurement(Box &box, char separator)
     try {
         return ReadLength(box.text(), separator);
     } catch (EConvertError &error) {
-        error.relabel(box.name());
-        box.giveFocus();
-        box.selectAll();
+        ShowUnreadable(box, error);
         throw;
     }
+}
+
+void ShowUnreadable(Box &box, EConvertError &error)
+{
+    error.relabel(box.name());
+    box.giveFocus();
+    box.selectAll();
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

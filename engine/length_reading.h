@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box.h"
+#include "errors.h"
 #include "extended.h"
 
 #include <optional>
@@ -25,6 +26,10 @@ double ReadLength(std::string_view text, char separator);
 // that the user can type the correction at once. Every other error leaves the box alone.
 //   FromInches "2 3/4" -> 2.75,  FromInches "abc" -> "Error in FromInches box", text selected
 double ReadMeasurement(Box &box, char separator);
+
+// What ReadMeasurement does with a text of `box` that cannot be read, before raising `error`
+// again: labels it with the box's name, gives the box the focus and selects its whole text.
+void ShowUnreadable(Box &box, EConvertError &error);
 
 // A whole number followed by an optional fraction; the fraction is added whatever the sign of the
 // whole number. Raises EConvertError naming no box; the caller labels it.
