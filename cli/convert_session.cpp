@@ -1,5 +1,6 @@
 #include "convert_session.h"
 
+#include "control_escapes.h"
 #include "json_writer.h"
 #include "table_writer.h"
 
@@ -119,15 +120,16 @@ bool ConvertSession::convertLine(
 void ConvertSession::fail(std::string_view line, long long lineNumber, std::string_view message,
     std::string_view errorClass, std::string &out, std::string &errors)
 {
-    errors += programName;
+    std::string report(programName);
     if (lineNumber > 0) {
-        errors += ": line ";
-        errors += std::to_string(lineNumber);
+        report += ": line ";
+        report += std::to_string(lineNumber);
     }
-    errors += ": ";
-    appendQuoted(errors, line);
-    errors += ": ";
-    errors += message;
+    report += ": ";
+    appendQuoted(report, line);
+    report += ": ";
+    report += message;
+    appendWithControlsEscaped(errors, report);
     errors += '\n';
     if (format == Format::Json) {
         std::string utf8Message;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -59,9 +60,17 @@ std::size_t readStandardInput(char *buffer, std::size_t size)
         const ssize_t count = read(STDIN_FILENO, buffer, size);
         if (count >= 0)
             return static_cast<std::size_t>(count);
-        if (errno != EINTR)
-            throw std::runtime_error(
-                std::string("cannot read standard input: ") + std::strerror(errno));
+        if (errno == EINTR)
+            continue;
+        // Standard input set non-blocking by whoever shares it: wait for the next bytes as a
+        // blocking read would.
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd request { STDIN_FILENO, POLLIN, 0 };
+            if (poll(&request, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
+        throw std::runtime_error(
+            std::string("cannot read standard input: ") + std::strerror(errno));
     }
 }
 

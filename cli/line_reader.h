@@ -34,7 +34,7 @@ private:
     long long number = 0;
 };
 
-// Standard input as a LineReader source.
+// Standard input as a LineReader source; waits for input when standard input is non-blocking.
 std::size_t readStandardInput(char *buffer, std::size_t size);
 
 // Blank lines (spaces and tabs only) and comments (a '#' as the first character after them) are

@@ -1,3 +1,4 @@
+#include "control_escapes.h"
 #include "convert_session.h"
 #include "line_reader.h"
 #include "locale_text.h"
@@ -75,7 +76,8 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
 int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
-    endByClosedPipe();
+    // SIGPIPE keeps the disposition the program was started with: by default a closed pipe ends it
+    // quietly, and where the caller ignores the signal the write fails and is reported.
     OutputStream out(STDOUT_FILENO, "standard output");
     OutputStream errors(STDERR_FILENO, "standard error");
     int status = allConverted;
@@ -88,17 +90,25 @@ int main(int argc, char *argv[])
         } else if (!convertAll(options, out, errors)) {
             status = someFailed;
         }
-        out.flush();
     } catch (const UsageError &error) {
-        errors.text += "pellowind-convert: " + error.message + " (see --help)\n";
+        appendWithControlsEscaped(
+            errors.text, "pellowind-convert: " + error.message + " (see --help)");
+        errors.text += '\n';
         status = usageFailed;
     } catch (const std::exception &error) {
         // A write error included: flush() has dropped what could not be written.
         errors.text += std::string("pellowind-convert: ") + error.what() + '\n';
         status = someFailed;
     }
+    // Standard output is written and closed before the program ends, so that every failure to
+    // write it, even one reported only at the close, is reported and ends with status 1.
     try {
-        out.flush();
+        out.close();
+    } catch (const WriteError &error) {
+        errors.text += std::string("pellowind-convert: ") + error.what() + '\n';
+        status = someFailed;
+    }
+    try {
         errors.flush();
     } catch (const WriteError &) {
         // Nowhere left to say it.

@@ -1,7 +1,6 @@
 #include "output_stream.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -27,23 +26,27 @@ void OutputStream::flush()
         const ssize_t count = write(fd, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0) {
-            const int error = errno;
-            text.clear();
-            throw WriteError("cannot write " + name + ": " + std::strerror(error));
-        }
+        if (count < 0)
+            fail(errno);
+        // Nothing written and no error: the device takes no more, and another try would loop.
+        if (count == 0)
+            fail(ENOSPC);
         written += static_cast<std::size_t>(count);
     }
     text.clear();
 }
 
-void endByClosedPipe()
+void OutputStream::close()
 {
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+    flush();
+    if (::close(fd) != 0 && errno != EBADF && errno != EINTR)
+        fail(errno);
+}
+
+void OutputStream::fail(int error)
+{
+    text.clear();
+    throw WriteError("cannot write " + name + ": " + std::strerror(error));
 }
 
 bool readWouldBlock(int fd)

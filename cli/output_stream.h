@@ -26,18 +26,22 @@ public:
     std::string text;
 
     void flushIfFull();
-    // Writes everything gathered. Throws WriteError when the descriptor refuses it; what was not
-    // written is dropped, so a later flush does not try it again.
+    // Writes everything gathered. Throws WriteError when the descriptor refuses it (a write of no
+    // bytes counts as a full device); what was not written is dropped, so a later flush does not
+    // try it again. A closed pipe gives "Broken pipe" only where SIGPIPE is ignored or blocked:
+    // the program keeps the disposition it was started with, and by default the signal ends it.
     void flush();
+    // Writes what is left and closes the descriptor, so that an error the system reports only at
+    // the close (a full disk over NFS) is not lost. Throws WriteError as flush() does. A descriptor
+    // that was never open is no error here: any write to it has failed already.
+    void close();
 
 private:
     int fd;
     std::string name;
-};
 
-// A closed pipe ends the program the way it ends grep or sed: by SIGPIPE, quietly, even when the
-// program was started with the signal ignored or blocked.
-void endByClosedPipe();
+    [[noreturn]] void fail(int error);
+};
 
 // True when reading `fd` now would wait: the moment to flush what has been gathered, so that each
 // answer is out before the program waits for the next line, while a burst of input still goes out

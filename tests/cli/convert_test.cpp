@@ -1,373 +1,296 @@
-#include "convert_process.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
-
-using convert_process::jsonObjects;
-using convert_process::run;
-using convert_process::unitTexts;
-
 // pellowind-convert through its process: arguments, standard input, standard output, standard
-// error and exit status.
-class ConvertTest : public QObject
+// error and exit status, under C.UTF-8 alone (the other locales are in convert_locale_test).
+
+#include "convert_json.h"
+#include "convert_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using convert_json::textOf;
+using convert_run::run;
+using Words = std::vector<std::string>;
+
+std::string joined(const Words &words)
 {
-    Q_OBJECT
+    std::string line;
+    for (const std::string &word : words)
+        line += (line.empty() ? "" : " ") + word;
+    return line;
+}
 
-private slots:
-    void initTestCase();
-
-    void examplesThroughJson_data();
-    void examplesThroughJson();
-    void unitWords_data();
-    void unitWords();
-    void separators_data();
-    void separators();
-    void errorClasses_data();
-    void errorClasses();
-    void usageErrors_data();
-    void usageErrors();
-    void listWithBadLinesInTheMiddle();
-    void emptyInput_data();
-    void emptyInput();
-    void tableMarksTheTypedUnit();
-    void jsonEscapesTheInput();
-    void textInAnotherEncoding();
-    void helpAndVersion();
-
-private:
-    // Locales made for the tests (LOCPATH), so no locale needs installing on the machine.
-    std::unique_ptr<QTemporaryDir> locales;
-};
-
-void ConvertTest::initTestCase()
+std::size_t linesIn(const std::string &text)
 {
-    locales = std::make_unique<QTemporaryDir>();
-    QVERIFY(locales->isValid());
-    for (const auto &[name, charmap] :
-        { std::pair { "de_DE.UTF-8", "UTF-8" }, std::pair { "de_DE.ISO-8859-1", "ISO-8859-1" } }) {
-        const int status = QProcess::execute(QStringLiteral("localedef"),
-            { "-i", "de_DE", "-f", charmap, locales->filePath(QLatin1String(name)) });
-        QVERIFY2(status == 0, name);
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ConvertTest, ExamplesThroughJson)
+{
+    const struct
+    {
+        Words arguments;
+        const char *unit;
+        convert_json::UnitTexts exact;
+        convert_json::UnitTexts roundedUp;
+    } cases[] = {
+        // The converter's worked examples; the typed unit's exact text is that of the value read.
+        { { "1", "yd" }, "yards", { "1", "36", "0.9144036", "91.44036" },
+            { "1 ", "36 ", "1", "91.5" } },
+        { { "2", "3/4", "yd" }, "yards", { "2.75", "99", "2.5146099", "251.46099" },
+            { "2 3/4", "99 ", "2.6", "251.5" } },
+        { { "3", "in" }, "inches", { "0.0833333333333333", "3", "0.0762003", "7.62003" },
+            { "1/4", "3 ", "0.1", "7.7" } },
+        { { "12", "in" }, "inches", { "0.333333333333333", "12", "0.3048012", "30.48012" },
+            { "1/2", "12 ", "0.4", "30.5" } },
+        { { "1", "m" }, "metres", { "1.09360899279049", "39.3699237404577", "1", "100" },
+            { "1 1/4", "39 3/8", "1", "100" } },
+        { { "0.9144036", "m" }, "metres", { "1", "36", "0.9144036", "91.44036" },
+            { "1 ", "36 ", "1", "91.5" } },
+        { { "10", "cm" }, "centimetres", { "0.109360899279049", "3.93699237404577", "0.1", "10" },
+            { "1/4", "4 ", "0.1", "10" } },
+        { { "2.54001", "cm" }, "centimetres",
+            { "0.0277777777777778", "1", "0.0254001", "2.54001" },
+            { "1/4", "1 1/8", "0.1", "2.6" } },
+        { { "16.1", "m" }, "metres", { "17.6071047839269", "633.855772221369", "16.1", "1610" },
+            { "17 3/4", "633 7/8", "16.2", "1610.1" } },
+        { { "yd" }, "yards", { "0", "0", "0", "0" }, { "", "", "0", "0" } },
+        // The reading's own examples, each through its syntax.
+        { { "1½", "in" }, "inches", { "0.0416666666666667", "1.5", "0.03810015", "3.810015" },
+            { "1/4", "1 1/2", "0.1", "3.9" } },
+        { { "-1", "1/2", "yd" }, "yards", { "-0.5", "-18", "-0.4572018", "-45.72018" },
+            { "-1/2", "-18 ", "-0.5", "-45.8" } },
+        { { "1¾x", "yd" }, "yards", { "1.75", "63", "1.6002063", "160.02063" },
+            { "1 3/4", "63 ", "1.7", "160.1" } },
+        { { "1.5e-7", "yd" }, "yards", { "1.5E-7", "5.4E-6", "1.3716054E-7", "1.3716054E-5" },
+            { "1/4", "1/8", "0.1", "0.1" } },
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(joined(example.arguments));
+        Words arguments { "--json" };
+        arguments.insert(arguments.end(), example.arguments.begin(), example.arguments.end());
+
+        const auto result = run(arguments);
+
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode(), 0);
+        EXPECT_EQ(result.out,
+            convert_json::conversion(
+                joined(example.arguments), example.unit, example.exact, example.roundedUp));
     }
 }
 
-void ConvertTest::examplesThroughJson_data()
+TEST(ConvertTest, UnitWords)
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QStringList>("exact");
-    QTest::addColumn<QStringList>("roundedUp");
-
-    // The converter's worked examples; the typed unit's exact text is that of the value read.
-    QTest::newRow("1 yard") << QStringList { "1", "yd" } << "yards"
-                            << QStringList { "1", "36", "0.9144036", "91.44036" }
-                            << QStringList { "1 ", "36 ", "1", "91.5" };
-    QTest::newRow("2 3/4 yards") << QStringList { "2", "3/4", "yd" } << "yards"
-                                 << QStringList { "2.75", "99", "2.5146099", "251.46099" }
-                                 << QStringList { "2 3/4", "99 ", "2.6", "251.5" };
-    QTest::newRow("3 inches") << QStringList { "3", "in" } << "inches"
-                              << QStringList { "0.0833333333333333", "3", "0.0762003", "7.62003" }
-                              << QStringList { "1/4", "3 ", "0.1", "7.7" };
-    QTest::newRow("12 inches") << QStringList { "12", "in" } << "inches"
-                               << QStringList { "0.333333333333333", "12", "0.3048012", "30.48012" }
-                               << QStringList { "1/2", "12 ", "0.4", "30.5" };
-    QTest::newRow("1 metre") << QStringList { "1", "m" } << "metres"
-                             << QStringList { "1.09360899279049", "39.3699237404577", "1", "100" }
-                             << QStringList { "1 1/4", "39 3/8", "1", "100" };
-    QTest::newRow("one yard in metres") << QStringList { "0.9144036", "m" } << "metres"
-                                        << QStringList { "1", "36", "0.9144036", "91.44036" }
-                                        << QStringList { "1 ", "36 ", "1", "91.5" };
-    QTest::newRow("10 cm") << QStringList { "10", "cm" } << "centimetres"
-                           << QStringList { "0.109360899279049", "3.93699237404577", "0.1", "10" }
-                           << QStringList { "1/4", "4 ", "0.1", "10" };
-    QTest::newRow("one inch in cm")
-        << QStringList { "2.54001", "cm" } << "centimetres"
-        << QStringList { "0.0277777777777778", "1", "0.0254001", "2.54001" }
-        << QStringList { "1/4", "1 1/8", "0.1", "2.6" };
-    QTest::newRow("16.1 metres") << QStringList { "16.1",
-        "m" } << "metres" << QStringList { "17.6071047839269", "633.855772221369", "16.1", "1610" }
-                                 << QStringList { "17 3/4", "633 7/8", "16.2", "1610.1" };
-    QTest::newRow("empty yards") << QStringList { "yd" } << "yards"
-                                 << QStringList { "0", "0", "0", "0" }
-                                 << QStringList { "", "", "0", "0" };
-    // The reading's own examples, each through its syntax.
-    QTest::newRow("vulgar half") << QStringList { "1½",
-        "in" } << "inches" << QStringList { "0.0416666666666667", "1.5", "0.03810015", "3.810015" }
-                                 << QStringList { "1/4", "1 1/2", "0.1", "3.9" };
-    QTest::newRow("negative mixed number")
-        << QStringList { "-1", "1/2", "yd" } << "yards"
-        << QStringList { "-0.5", "-18", "-0.4572018", "-45.72018" }
-        << QStringList { "-1/2", "-18 ", "-0.5", "-45.8" };
-    QTest::newRow("bytes after a vulgar fraction")
-        << QStringList { "1¾x", "yd" } << "yards"
-        << QStringList { "1.75", "63", "1.6002063", "160.02063" }
-        << QStringList { "1 3/4", "63 ", "1.7", "160.1" };
-    QTest::newRow("scientific") << QStringList { "1.5e-7",
-        "yd" } << "yards" << QStringList { "1.5E-7", "5.4E-6", "1.3716054E-7", "1.3716054E-5" }
-                                << QStringList { "1/4", "1/8", "0.1", "0.1" };
-}
-
-void ConvertTest::examplesThroughJson()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, unit);
-    QFETCH(QStringList, exact);
-    QFETCH(QStringList, roundedUp);
-
-    const auto result = run(QStringList { "--json" } + arguments);
-
-    QCOMPARE(result.err, QByteArray());
-    QCOMPARE(result.exitCode, 0);
-    const QList<QJsonObject> objects = jsonObjects(result.out);
-    QCOMPARE(objects.size(), 1);
-    QCOMPARE(objects[0].value("input").toString(), arguments.join(' '));
-    QCOMPARE(objects[0].value("unit").toString(), unit);
-    QCOMPARE(unitTexts(objects[0], "exact"), exact);
-    QCOMPARE(unitTexts(objects[0], "rounded_up"), roundedUp);
-}
-
-void ConvertTest::unitWords_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("typedExact");
-
-    const std::pair<const char *, const char *> words[] = { { "yd", "yards" }, { "yard", "yards" },
+    struct Case
+    {
+        Words arguments;
+        std::string unit;
+        std::string typedExact;
+    };
+    std::vector<Case> cases = {
+        { { "2", "CentiMetres" }, "centimetres", "2" },
+        { { "2", "3/4yd" }, "yards", "2.75" },
+        { { "1½in" }, "inches", "1.5" },
+        { { "2.5m" }, "metres", "2.5" },
+        { { "10cm" }, "centimetres", "10" }, // cm, not m, ends 10cm
+        { { "2 3/4 yd" }, "yards", "2.75" }, // one argument with spaces
+    };
+    const std::pair<std::string, std::string> words[] = { { "yd", "yards" }, { "yard", "yards" },
         { "yards", "yards" }, { "in", "inches" }, { "inch", "inches" }, { "inches", "inches" },
         { "m", "metres" }, { "metre", "metres" }, { "metres", "metres" }, { "meter", "metres" },
         { "meters", "metres" }, { "cm", "centimetres" }, { "centimetre", "centimetres" },
         { "centimetres", "centimetres" }, { "centimeter", "centimetres" },
         { "centimeters", "centimetres" } };
     for (const auto &[word, unit] : words) {
-        const QString lower = QLatin1String(word);
-        QTest::addRow("%s", word) << QStringList { "3/8", lower } << unit << "0.375";
-        QTest::addRow("%s upper case", word)
-            << QStringList { "3/8", lower.toUpper() } << unit << "0.375";
-        QTest::addRow("%s glued", word) << QStringList { "3/8" + lower } << unit << "0.375";
+        std::string upper = word;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+            return static_cast<char>(c - 'a' + 'A');
+        });
+        cases.push_back({ { "3/8", word }, unit, "0.375" });
+        cases.push_back({ { "3/8", upper }, unit, "0.375" });
+        cases.push_back({ { "3/8" + word }, unit, "0.375" }); // glued
     }
-    QTest::newRow("mixed case") << QStringList { "2", "CentiMetres" } << "centimetres"
-                                << "2";
-    QTest::newRow("glued after a mixed number") << QStringList { "2", "3/4yd" } << "yards"
-                                                << "2.75";
-    QTest::newRow("glued after a vulgar half") << QStringList { "1½in" } << "inches"
-                                               << "1.5";
-    QTest::newRow("glued decimal") << QStringList { "2.5m" } << "metres"
-                                   << "2.5";
-    QTest::newRow("cm, not m, ends 10cm") << QStringList { "10cm" } << "centimetres"
-                                          << "10";
-    QTest::newRow("one argument with spaces") << QStringList { "2 3/4 yd" } << "yards"
-                                              << "2.75";
-}
+    for (const Case &unitCase : cases) {
+        SCOPED_TRACE(joined(unitCase.arguments));
+        Words arguments { "--json" };
+        arguments.insert(arguments.end(), unitCase.arguments.begin(), unitCase.arguments.end());
 
-void ConvertTest::unitWords()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, unit);
-    QFETCH(QString, typedExact);
+        const auto result = run(arguments);
 
-    const auto result = run(QStringList { "--json" } + arguments);
-
-    QCOMPARE(result.exitCode, 0);
-    const QJsonObject conversion = jsonObjects(result.out).value(0);
-    QCOMPARE(conversion.value("unit").toString(), unit);
-    const qsizetype typed =
-        QStringList { "yards", "inches", "metres", "centimetres" }.indexOf(unit);
-    QCOMPARE(unitTexts(conversion, "exact").value(typed), typedExact);
-}
-
-void ConvertTest::separators_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("exact"); // empty: an unreadable length
-
-    const QStringList twoAndAHalfMetres { "2.73402248197623", "98.4248093511443", "2.5", "250" };
-    const QStringList withComma { "2,73402248197623", "98,4248093511443", "2,5", "250" };
-    QTest::newRow("locale's '.'") << QStringList { "2.5", "m" } << "C.UTF-8" << twoAndAHalfMetres;
-    QTest::newRow("locale's '.' refuses ','")
-        << QStringList { "2,5", "m" } << "C.UTF-8" << QStringList();
-    QTest::newRow("locale's ','") << QStringList { "2,5", "m" } << "de_DE.UTF-8" << withComma;
-    QTest::newRow("locale's ',' refuses '.'")
-        << QStringList { "2.5", "m" } << "de_DE.UTF-8" << QStringList();
-    QTest::newRow("--separator ,")
-        << QStringList { "--separator", ",", "2,5", "m" } << "C.UTF-8" << withComma;
-    QTest::newRow("--separator=. over the locale's ','")
-        << QStringList { "--separator=.", "2.5m" } << "de_DE.UTF-8" << twoAndAHalfMetres;
-}
-
-void ConvertTest::separators()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, locale);
-    QFETCH(QStringList, exact);
-
-    const auto result = run(QStringList { "--json" } + arguments, {}, locale, locales->path());
-
-    const QJsonObject conversion = jsonObjects(result.out).value(0);
-    if (exact.isEmpty()) {
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(conversion.value("error").toString(), "Error in FromMetres box");
-    } else {
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(unitTexts(conversion, "exact"), exact);
+        EXPECT_EQ(result.exitCode(), 0);
+        EXPECT_EQ(textOf(result.out, "unit"), unitCase.unit);
+        EXPECT_EQ(textOf(result.out, unitCase.unit, "\"exact\""), unitCase.typedExact);
     }
 }
 
-void ConvertTest::errorClasses_data()
+// The separator of the C locale and of --separator; convert_locale_test has the locales' own.
+TEST(ConvertTest, Separators)
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("errorClass");
-    QTest::addColumn<QString>("message");
+    const convert_json::UnitTexts withPoint { "2.73402248197623", "98.4248093511443", "2.5",
+        "250" };
+    const convert_json::UnitTexts withComma { "2,73402248197623", "98,4248093511443", "2,5",
+        "250" };
+    const convert_json::UnitTexts roundedUp { "2 3/4", "98 1/2", "2.5", "250" };
+    const convert_json::UnitTexts roundedUpWithComma { "2 3/4", "98 1/2", "2,5", "250" };
+    EXPECT_EQ(run({ "--json", "2.5", "m" }).out,
+        convert_json::conversion("2.5 m", "metres", withPoint, roundedUp));
+    EXPECT_EQ(run({ "--json", "--separator", ",", "2,5", "m" }).out,
+        convert_json::conversion("2,5 m", "metres", withComma, roundedUpWithComma));
+    for (const Words &refused : { Words { "--json", "2,5", "m" },
+             Words { "--json", "--separator", ",", "2.5", "m" } }) {
+        SCOPED_TRACE(joined(refused));
+        const auto result = run(refused);
+        EXPECT_EQ(result.exitCode(), 1);
+        EXPECT_EQ(textOf(result.out, "error"), "Error in FromMetres box");
+    }
+}
 
-    const auto row = [](const char *name, const QStringList &arguments, const char *errorClass,
-                         const char *message) {
-        QTest::newRow(name) << arguments << QByteArray() << errorClass << message;
+TEST(ConvertTest, ErrorClasses)
+{
+    const struct
+    {
+        Words arguments;
+        std::string input; // standard input, for a list of one line
+        std::string jsonInput; // the line as JSON gives it back
+        const char *errorClass;
+        const char *message;
+    } cases[] = {
+        { { "2", "x", "yd" }, "", "2 x yd", "EConvertError", "Error in FromYards box" },
+        { { "3", "/", "4", "cm" }, "", "3 / 4 cm", "EConvertError",
+            "Error in FromCentimetres box" },
+        { { "1/0", "in" }, "", "1/0 in", "EZeroDivide", "Floating point division by zero" },
+        { { "0/0", "m" }, "", "0/0 m", "EInvalidOp", "Invalid floating point operation" },
+        // Centimetres beyond 32 bits.
+        { { "30000000", "m" }, "", "30000000 m", "EInvalidOp",
+            "Invalid floating point operation" },
+        { { "1e309", "yd" }, "", "1e309 yd", "EOverflow", "Floating point overflow" },
+        // A carry past 2147483647.
+        { { "2147483647.95", "m" }, "", "2147483647.95 m", "EIntOverflow", "Integer overflow" },
+        // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF) cannot be read at
+        // all; JSON shows each such form as one U+FFFD.
+        { {}, "1\xBD in\n", "1\uFFFD in", "EConvertError", "Error in FromInches box" },
+        { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD m", "EConvertError",
+            "Error in FromMetres box" },
     };
-    row("letters", { "2", "x", "yd" }, "EConvertError", "Error in FromYards box");
-    row("space before the slash", { "3", "/", "4", "cm" }, "EConvertError",
-        "Error in FromCentimetres box");
-    row("division by zero", { "1/0", "in" }, "EZeroDivide", "Floating point division by zero");
-    row("zero by zero", { "0/0", "m" }, "EInvalidOp", "Invalid floating point operation");
-    row("centimetres beyond 32 bits", { "30000000", "m" }, "EInvalidOp",
-        "Invalid floating point operation");
-    row("beyond double", { "1e309", "yd" }, "EOverflow", "Floating point overflow");
-    row("carry past 2147483647", { "2147483647.95", "m" }, "EIntOverflow", "Integer overflow");
-    // Bytes that are not UTF-8 (a Latin-1 half) cannot be read at all.
-    QTest::newRow("not UTF-8") << QStringList() << QByteArray("1\xBD in\n") << "EConvertError"
-                               << "Error in FromInches box";
-    QTest::newRow("UTF-8 form beyond U+10FFFF")
-        << QStringList() << QByteArray("\xF5\xB7\xB7\xB7 m") << "EConvertError"
-        << "Error in FromMetres box";
-}
+    for (const auto &failure : cases) {
+        SCOPED_TRACE(failure.jsonInput);
+        for (const bool json : { true, false }) {
+            Words arguments = failure.arguments;
+            if (json)
+                arguments.insert(arguments.begin(), "--json");
 
-void ConvertTest::errorClasses()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, input);
-    QFETCH(QString, errorClass);
-    QFETCH(QString, message);
+            const auto result = run(arguments, failure.input);
 
-    for (const bool json : { true, false }) {
-        const auto result = run(json ? QStringList { "--json" } + arguments : arguments, input);
-
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.err.count('\n'), 1);
-        QVERIFY2(result.err.endsWith(": " + message.toUtf8() + "\n"), result.err);
-        if (json) {
-            const QList<QJsonObject> objects = jsonObjects(result.out);
-            QCOMPARE(objects.size(), 1);
-            QCOMPARE(objects[0].value("class").toString(), errorClass);
-            QCOMPARE(objects[0].value("error").toString(), message);
-            QVERIFY(QString::fromUtf8(result.out).toUtf8() == result.out); // valid UTF-8
-            QVERIFY(!objects[0].contains("exact"));
-        } else {
-            QCOMPARE(result.out, QByteArray());
+            EXPECT_EQ(result.exitCode(), 1);
+            EXPECT_EQ(linesIn(result.err), 1u);
+            EXPECT_TRUE(result.err.ends_with(": " + std::string(failure.message) + "\n"))
+                << result.err;
+            const int line = failure.input.empty() ? 0 : 1;
+            EXPECT_EQ(result.out,
+                json ? convert_json::error(
+                           failure.jsonInput, failure.message, failure.errorClass, line)
+                     : "");
         }
     }
 }
 
-void ConvertTest::usageErrors_data()
+TEST(ConvertTest, UsageErrors)
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
+    const struct
+    {
+        Words arguments;
+        std::string message;
+    } cases[] = {
+        { { "--metric", "1", "yd" }, "unknown option '--metric'" },
+        { { "1", "yd", "-x" }, "unknown option '-x'" }, // after the length
+        { { "2", "ft" }, "\"ft\" is not a unit" },
+        { { "2", "3/4" }, "no unit" },
+        { { "--separator", ";", "1", "m" }, "--separator takes ',' or '.'" },
+        { { "1", "m", "--separator" }, "--separator needs" },
+    };
+    for (const auto &usage : cases) {
+        SCOPED_TRACE(joined(usage.arguments));
+        const auto result = run(usage.arguments);
 
-    QTest::newRow("unknown option")
-        << QStringList { "--metric", "1", "yd" } << "unknown option '--metric'";
-    QTest::newRow("unknown option after the length")
-        << QStringList { "1", "yd", "-x" } << "unknown option '-x'";
-    QTest::newRow("unknown unit") << QStringList { "2", "ft" } << "\"ft\" is not a unit";
-    QTest::newRow("missing unit") << QStringList { "2", "3/4" } << "no unit";
-    QTest::newRow("other separator")
-        << QStringList { "--separator", ";", "1", "m" } << "--separator takes ',' or '.'";
-    QTest::newRow("separator missing")
-        << QStringList { "1", "m", "--separator" } << "--separator needs";
-}
-
-void ConvertTest::usageErrors()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-
-    const auto result = run(arguments);
-
-    QCOMPARE(result.exitCode, 2);
-    QCOMPARE(result.out, QByteArray());
-    QVERIFY2(result.err.startsWith("pellowind-convert: " + message.toUtf8()), result.err);
-    QCOMPARE(result.err.count('\n'), 1);
+        EXPECT_EQ(result.exitCode(), 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("pellowind-convert: " + usage.message)) << result.err;
+        EXPECT_EQ(linesIn(result.err), 1u);
+    }
 }
 
 // Every line is converted in order; the bad ones are reported with their number and text and the
 // rest goes on. Blank lines and comments count in the numbering but give no output.
-void ConvertTest::listWithBadLinesInTheMiddle()
+TEST(ConvertTest, ListWithBadLinesInTheMiddle)
 {
-    const QByteArray input = "# order 17\n"
-                             "2 3/4 yd\n"
-                             "\n"
-                             "2 x yd\r\n"
-                             "   # cut\n"
-                             "1/0 in\n"
-                             "3 ft\n"
-                             "10cm\n"
-                             "  \t\n"
-                             "1 m"; // no line end after the last line
+    const std::string input = "# order 17\n"
+                              "2 3/4 yd\n"
+                              "\n"
+                              "2 x yd\r\n"
+                              "   # cut\n"
+                              "1/0 in\n"
+                              "3 ft\n"
+                              "10cm\n"
+                              "  \t\n"
+                              "1 m"; // no line end after the last line
 
     const auto result = run({ "--json" }, input);
 
-    QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.err,
+    EXPECT_EQ(result.exitCode(), 1);
+    EXPECT_EQ(result.err,
         "pellowind-convert: line 4: 2 x yd: Error in FromYards box\n"
         "pellowind-convert: line 6: 1/0 in: Floating point division by zero\n"
         "pellowind-convert: line 7: 3 ft: \"ft\" is not a unit (yd, in, m, cm)\n");
-    const QList<QJsonObject> objects = jsonObjects(result.out);
-    QCOMPARE(objects.size(), 6);
-    const int lines[] = { 2, 4, 6, 7, 8, 10 };
-    const char *inputs[] = { "2 3/4 yd", "2 x yd", "1/0 in", "3 ft", "10cm", "1 m" };
-    const char *classes[] = { "", "EConvertError", "EZeroDivide", "UnknownUnit", "", "" };
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(objects[i].value("line").toInt(), lines[i]);
-        QCOMPARE(objects[i].value("input").toString(), inputs[i]);
-        QCOMPARE(objects[i].value("class").toString(), classes[i]);
-    }
-    QCOMPARE(unitTexts(objects[0], "rounded_up"), QStringList({ "2 3/4", "99 ", "2.6", "251.5" }));
-    QCOMPARE(unitTexts(objects[4], "exact").value(2), "0.1");
-    QCOMPARE(unitTexts(objects[5], "exact").value(3), "100");
+    EXPECT_EQ(result.out,
+        convert_json::conversion("2 3/4 yd", "yards", { "2.75", "99", "2.5146099", "251.46099" },
+            { "2 3/4", "99 ", "2.6", "251.5" }, 2)
+            + convert_json::error("2 x yd", "Error in FromYards box", "EConvertError", 4)
+            + convert_json::error("1/0 in", "Floating point division by zero", "EZeroDivide", 6)
+            + convert_json::error(
+                "3 ft", R"(\"ft\" is not a unit (yd, in, m, cm))", "UnknownUnit", 7)
+            + convert_json::conversion("10cm", "centimetres",
+                { "0.109360899279049", "3.93699237404577", "0.1", "10" },
+                { "1/4", "4 ", "0.1", "10" }, 8)
+            + convert_json::conversion("1 m", "metres",
+                { "1.09360899279049", "39.3699237404577", "1", "100" },
+                { "1 1/4", "39 3/8", "1", "100" }, 10));
 
     // The same list as tables: the good lengths only, set apart by blank lines.
     const auto tables = run({}, input);
-    QCOMPARE(tables.exitCode, 1);
-    QCOMPARE(tables.err, result.err);
-    QCOMPARE(tables.out.count("\n\n"), 2);
-    QVERIFY(tables.out.startsWith("2 3/4 yd\n"));
+    EXPECT_EQ(tables.exitCode(), 1);
+    EXPECT_EQ(tables.err, result.err);
+    std::size_t blankLines = 0;
+    for (std::size_t at = tables.out.find("\n\n"); at != std::string::npos;
+         at = tables.out.find("\n\n", at + 1))
+        ++blankLines;
+    EXPECT_EQ(blankLines, 2u);
+    EXPECT_TRUE(tables.out.starts_with("2 3/4 yd\n"));
 }
 
-void ConvertTest::emptyInput_data()
+TEST(ConvertTest, EmptyInput)
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("blank lines and comments") << QByteArray("\n  \n# nothing yet\n\t\n");
-}
-
-void ConvertTest::emptyInput()
-{
-    QFETCH(QByteArray, input);
-    for (const QStringList &arguments : { QStringList(), QStringList { "--json" } }) {
-        const auto result = run(arguments, input);
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.out, QByteArray());
-        QCOMPARE(result.err, QByteArray());
+    for (const std::string input : { "", "\n  \n# nothing yet\n\t\n" }) {
+        for (const Words &arguments : { Words {}, Words { "--json" } }) {
+            SCOPED_TRACE(input + joined(arguments));
+            const auto result = run(arguments, input);
+            EXPECT_EQ(result.exitCode(), 0);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, "");
+        }
     }
 }
 
-void ConvertTest::tableMarksTheTypedUnit()
+TEST(ConvertTest, TableMarksTheTypedUnit)
 {
     const auto result = run({ "16.1", "Metres" });
 
-    QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out,
+    EXPECT_EQ(result.exitCode(), 0);
+    EXPECT_EQ(result.out,
         "16.1 Metres\n"
         "  unit         exact             rounded up\n"
         "  yards        17.6071047839269  17 3/4\n"
@@ -376,54 +299,89 @@ void ConvertTest::tableMarksTheTypedUnit()
         "  centimetres  1610              1610.1\n");
 }
 
-void ConvertTest::jsonEscapesTheInput()
+TEST(ConvertTest, JsonEscapesTheInput)
 {
-    const QByteArray line = "2 \"3/4\\\x01\"\tyd";
+    const auto result = run({ "--json" }, "2 \"3/4\\\x01\"\tyd");
 
-    const auto result = run({ "--json" }, line);
-
-    QCOMPARE(result.exitCode, 1);
-    const QJsonObject failure = jsonObjects(result.out).value(0);
-    QCOMPARE(failure.value("input").toString(), QString::fromLatin1(line));
-    QCOMPARE(failure.value("error").toString(), "Error in FromYards box");
+    EXPECT_EQ(result.exitCode(), 1);
+    EXPECT_EQ(result.out,
+        convert_json::error(
+            R"(2 \"3/4\\\u0001\"\u0009yd)", "Error in FromYards box", "EConvertError", 1));
 }
 
-// A locale whose encoding is not UTF-8: its text is read and written in that encoding, while JSON
-// stays UTF-8.
-void ConvertTest::textInAnotherEncoding()
+// Control characters of a line echoed on standard error are written as \xHH, so that a file
+// cannot work the terminal; printable text and UTF-8 stay as they are, and JSON keeps the line.
+TEST(ConvertTest, EchoedLinesShowControlCharactersEscaped)
 {
-    const QByteArray latin1Half = "1\xBD in\n";
-    const QString locale = QStringLiteral("de_DE.ISO-8859-1");
-
-    const auto json = run({ "--json" }, latin1Half, locale, locales->path());
-    QCOMPARE(json.exitCode, 0);
-    const QJsonObject conversion = jsonObjects(json.out).value(0);
-    QCOMPARE(conversion.value("input").toString(), u"1½ in"_qs);
-    QCOMPARE(unitTexts(conversion, "exact"),
-        QStringList({ "0,0416666666666667", "1,5", "0,03810015", "3,810015" }));
-
-    const auto table = run({}, latin1Half, locale, locales->path());
-    QCOMPARE(table.exitCode, 0);
-    QVERIFY2(table.out.startsWith("1\xBD in\n"), table.out);
-    QVERIFY(table.out.contains("> inches       1,5"));
-
-    // Every byte is text in Latin-1: UTF-8's two bytes for a half are "Â½", not a length.
-    const auto utf8 = run({ "--json" }, "1\xC2\xBD in\n", locale, locales->path());
-    QCOMPARE(utf8.exitCode, 1);
-    QCOMPARE(jsonObjects(utf8.out).value(0).value("input").toString(), u"1Â½ in"_qs);
+    const struct
+    {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        { "2 \x1b[31mx\x1b[0m yd", "2 \\x1b[31mx\\x1b[0m yd: Error in FromYards box" },
+        { "\x07\x08\x7f" "1 m", "\\x07\\x08\\x7f1 m: Error in FromMetres box" },
+        { "2\tx\x0b" "cm", "2\\x09x\\x0bcm: Error in FromCentimetres box" },
+        // A carriage return that does not end the line, and C1's CSI as UTF-8.
+        { "3\r4 \xC2\x9B" "2J in", "3\\x0d4 \\xc2\\x9b2J in: Error in FromInches box" },
+        // A NUL byte; "½", a backslash and a byte that is not UTF-8 stay as they are.
+        { std::string("1\0½\\\xFF in", 9), std::string("1\\x00½\\\xFF in: Error in FromInches box") },
+        // The message quotes the line too.
+        { "2 \x1b]0;x\x07", "2 \\x1b]0;x\\x07: \"\\x1b]0;x\\x07\" is not a unit (yd, in, m, cm)" },
+    };
+    for (const auto &bad : cases) {
+        SCOPED_TRACE(bad.shown);
+        const auto result = run({ "--json" }, bad.line + "\n");
+        EXPECT_EQ(result.exitCode(), 1);
+        EXPECT_EQ(result.err, "pellowind-convert: line 1: " + bad.shown + "\n");
+        EXPECT_TRUE(result.out.starts_with("{\"line\": 1, \"input\": \"")) << result.out;
+    }
+    // A usage error quotes the command line's words the same way.
+    const auto usage = run({ "2", "\x1b[2" });
+    EXPECT_EQ(usage.exitCode(), 2);
+    EXPECT_EQ(usage.err,
+        "pellowind-convert: no unit (yd, in, m, cm) after \"2 \\x1b[2\" (see --help)\n");
 }
 
-void ConvertTest::helpAndVersion()
+TEST(ConvertTest, SkipsAByteOrderMark)
+{
+    const auto result = run({ "--json" }, "\xEF\xBB\xBF" "2 yd\n3 m\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode(), 0);
+    EXPECT_EQ(linesIn(result.out), 2u);
+    EXPECT_TRUE(result.out.starts_with(R"({"line": 1, "input": "2 yd", )")) << result.out;
+}
+
+// 80 characters and "...", in characters of the locale's encoding: "½" is two bytes in UTF-8 and
+// is never cut in half. The JSON keeps the whole line as its input.
+TEST(ConvertTest, QuotesALongBadLineCut)
+{
+    std::string halves;
+    for (int i = 0; i < 100000; ++i)
+        halves += "½";
+    const std::string longLine = "x" + halves + " yd";
+    const auto result = run({ "--json" }, longLine + "\n");
+    EXPECT_EQ(result.exitCode(), 1);
+    EXPECT_EQ(result.err,
+        "pellowind-convert: line 1: x" + halves.substr(0, 79 * 2)
+            + "...: Error in FromYards box\n");
+    EXPECT_EQ(result.out, convert_json::error(longLine, "Error in FromYards box", "EConvertError", 1));
+
+    const auto noUnit = run({}, std::string(200, '7') + "\n");
+    EXPECT_EQ(noUnit.err,
+        "pellowind-convert: line 1: " + std::string(80, '7')
+            + "...: no unit (yd, in, m, cm) after \"" + std::string(80, '7') + "...\"\n");
+}
+
+TEST(ConvertTest, HelpAndVersion)
 {
     const auto help = run({ "--help" });
-    QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.startsWith("Usage: pellowind-convert"));
-    QCOMPARE(run({ "-h", "2", "ft" }).out, help.out);
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: pellowind-convert"));
+    EXPECT_EQ(run({ "-h", "2", "ft" }).out, help.out);
 
     const auto version = run({ "--version" });
-    QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, "pellowind-convert " PELLOWIND_VERSION "\n");
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_EQ(version.out, "pellowind-convert " PELLOWIND_VERSION "\n");
 }
 
-QTEST_GUILESS_MAIN(ConvertTest)
-#include "convert_test.moc"
+} // namespace
