@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 
@@ -65,50 +64,38 @@ namespace {
         writePair(out + 13, low % 100);
     }
 
-    char *appendZeros(char *out, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            *out++ = '0';
-        return out;
-    }
-
-    char *appendDigits(char *out, const char *digits, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            *out++ = digits[i];
-        return out;
-    }
+    using Writer = ShortText::Writer;
 
     // 0.d1d2... x 10^exponent with 0.0001 <= value < 10^15: "36", "0.9144036", "0.0001".
-    char *writeFixed(char *out, const char *digits, int count, int exponent, char separator)
+    void writeFixed(Writer &out, const char *digits, int count, int exponent, char separator)
     {
         if (exponent <= 0) {
-            *out++ = '0';
-            *out++ = separator;
-            out = appendZeros(out, -exponent);
-            return appendDigits(out, digits, count);
+            out.put('0');
+            out.put(separator);
+            out.fill('0', static_cast<std::size_t>(-exponent));
+            out.put(digits, static_cast<std::size_t>(count));
+            return;
         }
-        if (count <= exponent)
-            return appendZeros(appendDigits(out, digits, count), exponent - count);
-        out = appendDigits(out, digits, exponent);
-        *out++ = separator;
-        return appendDigits(out, digits + exponent, count - exponent);
+        if (count <= exponent) {
+            out.put(digits, static_cast<std::size_t>(count));
+            out.fill('0', static_cast<std::size_t>(exponent - count));
+            return;
+        }
+        out.put(digits, static_cast<std::size_t>(exponent));
+        out.put(separator);
+        out.put(digits + exponent, static_cast<std::size_t>(count - exponent));
     }
 
     // "1E20", "1.5E-7": no plus sign and no leading zeros in the exponent.
-    char *writeScientific(
-        char *out, char *limit, const char *digits, int count, int exponent, char separator)
+    void writeScientific(Writer &out, const char *digits, int count, int exponent, char separator)
     {
-        *out++ = digits[0];
+        out.put(digits[0]);
         if (count > 1) {
-            *out++ = separator;
-            out = appendDigits(out, digits + 1, count - 1);
+            out.put(separator);
+            out.put(digits + 1, static_cast<std::size_t>(count - 1));
         }
-        *out++ = 'E';
-        const std::to_chars_result written = std::to_chars(out, limit, exponent - 1);
-        if (written.ec != std::errc())
-            throw std::logic_error("exponent beyond the exact text's room");
-        return written.ptr;
+        out.put('E');
+        out.integer(exponent - 1);
     }
 
 } // namespace
@@ -139,16 +126,16 @@ void writeExactText(Extended x, char separator, ShortText &text)
     while (digits[count - 1] == '0')
         --count;
 
-    // Longest: "-0.000" and 15 digits, or "-d." and 14 digits and "E-4951".
+    // Longest: "-0.000" and 15 digits, or "-d." and 14 digits and "E-4951"; every write is
+    // checked against the room all the same.
     static_assert(ShortText::Capacity >= 23);
-    char *out = text.begin();
+    Writer out(text);
     if (x < 0)
-        *out++ = '-';
+        out.put('-');
     if (rounded.exponent >= LowestFixedExponent && rounded.exponent <= HighestFixedExponent)
-        out = writeFixed(out, digits, count, rounded.exponent, separator);
+        writeFixed(out, digits, count, rounded.exponent, separator);
     else
-        out = writeScientific(out, text.limit(), digits, count, rounded.exponent, separator);
-    text.setEnd(out);
+        writeScientific(out, digits, count, rounded.exponent, separator);
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

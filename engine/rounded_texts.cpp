@@ -3,8 +3,6 @@
 #include "checked_math.h"
 
 #include <algorithm>
-#include <cassert>
-#include <charconv>
 #include <cstdint>
 #include <span>
 
@@ -51,12 +49,7 @@ namespace {
     }
 
     // The digits of a 32-bit integer, with a minus sign below zero: "-2147483648" at most.
-    void appendInteger(ShortText &text, std::int32_t n)
-    {
-        const std::to_chars_result written = std::to_chars(text.end(), text.limit(), n);
-        assert(written.ec == std::errc());
-        text.setEnd(written.ptr);
-    }
+    void appendInteger(ShortText &text, std::int32_t n) { ShortText::Writer(text).integer(n); }
 
     // Whole number, a space and the fraction of the next step ("2 3/4", "3 "), or the fraction
     // alone below one ("3/8", "" for zero).

@@ -175,10 +175,10 @@ TEST(SignedText, PutsAMinusBeforeANonZeroText)
     } rows[] = {
         { "negative yards", true, engine::QuartersText(ext("1.5")), "-1 1/2" },
         { "negative metres", true, engine::RoundUpTenths(1.53, '.'), "-1.6" },
-        { "negative fraction alone", true, "3/8", "-3/8" },
-        { "empty text", true, "", "" },
-        { "zero", true, "0", "0" },
-        { "not negative", false, "1.6", "1.6" },
+        { "negative fraction alone", true, engine::ShortText("3/8"), "-3/8" },
+        { "empty text", true, engine::ShortText(""), "" },
+        { "zero", true, engine::ShortText("0"), "0" },
+        { "not negative", false, engine::ShortText("1.6"), "1.6" },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
