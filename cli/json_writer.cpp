@@ -4,34 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace {
-
-void appendLineAndInput(std::string &out, long long line, std::string_view input)
-{
-    out += '{';
-    if (line > 0) {
-        out += "\"line\": ";
-        out += std::to_string(line);
-        out += ", ";
-    }
-    out += "\"input\": ";
-    appendJsonString(out, input);
-}
-
-// The keys of the four texts, ready to write: unit names need no escaping.
-constexpr std::string_view textKeys[] = {
-    "{\"yards\": ", ", \"inches\": ", ", \"metres\": ", ", \"centimetres\": "
-};
-
-void appendTexts(std::string &out, const std::array<std::string_view, 4> &texts)
-{
-    for (const Unit unit : allUnits) {
-        out += textKeys[static_cast<std::size_t>(unit)];
-        appendJsonString(out, texts[static_cast<std::size_t>(unit)]);
-    }
-    out += '}';
-}
 
 // Which bytes a JSON string cannot hold as they are: the quote, the backslash and the control
 // characters (DEL too, so that the output stays plain text).
@@ -43,8 +19,16 @@ constexpr std::array<bool, 256> escapedBytes = [] {
     return escaped;
 }();
 
-// One JSON object written into a buffer large enough for it, with copies inline: its pieces are
-// a few bytes each, too short to be worth a call.
+// The keys of the four texts, ready to write: unit names need no escaping.
+constexpr std::string_view textKeys[] = {
+    "{\"yards\": ", ", \"inches\": ", ", \"metres\": ", ", \"centimetres\": "
+};
+
+// The digits of the largest line number, with a sign.
+constexpr std::size_t longestNumber = std::numeric_limits<long long>::digits10 + 2;
+
+// One JSON object written into a buffer, with copies inline: its pieces are a few bytes each, too
+// short to be worth a call. The buffer's room is what a RoomCount of the same pieces gives.
 class JsonLine
 {
 public:
@@ -61,6 +45,9 @@ public:
         at += text.size();
     }
 
+    void number(long long n) { at = std::to_chars(at, at + longestNumber, n).ptr; }
+
+    // `value` in quotes, '"', '\\' and the control characters escaped.
     void string(std::string_view value)
     {
         *at++ = '"';
@@ -75,32 +62,12 @@ public:
         *at++ = '"';
     }
 
-    void lineAndInput(long long line, std::string_view input)
+    // An engine's text that is plain in JSON as it is, copied whole with its room.
+    void plainString(const engine::ShortText &value)
     {
-        *at++ = '{';
-        if (line > 0) {
-            put("\"line\": ");
-            at = std::to_chars(at, at + 20, line).ptr;
-            put(", ");
-        }
-        put("\"input\": ");
-        string(input);
-    }
-
-    // The entry boxes' texts or the rounded-up ones, plain as they are: each is copied whole
-    // with its room (a fixed size, so inline) and the end then set back to where it ends.
-    void texts(const ConversionTexts &values, bool rounded)
-    {
-        static_assert(sizeof(engine::ShortText) == 32);
-        for (const Unit unit : allUnits) {
-            put(textKeys[static_cast<std::size_t>(unit)]);
-            const engine::ShortText &text = rounded ? values.rounded(unit) : values.entry(unit);
-            *at++ = '"';
-            std::memcpy(at, &text, sizeof text);
-            at += text.size();
-            *at++ = '"';
-        }
-        *at++ = '}';
+        *at++ = '"';
+        at = value.copyTo(at);
+        *at++ = '"';
     }
 
 private:
@@ -147,32 +114,98 @@ private:
     char *at;
 };
 
-} // namespace
-
-void appendJsonString(std::string &out, std::string_view value)
+// The room that the same calls on a JsonLine take at most.
+class RoomCount
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        if (!escapedBytes[byte])
-            continue;
-        // Whole runs of plain characters go in at once: lengths rarely need an escape at all.
-        out.append(value.substr(plain, i - plain));
-        plain = i + 1;
-        if (byte == '"' || byte == '\\') {
-            out += '\\';
-            out += static_cast<char>(byte);
+public:
+    std::size_t room() const { return count; }
+
+    void put(std::string_view text) { count += text.size(); }
+    void number(long long) { count += longestNumber; }
+    // Six bytes for one ("\u001f"), and the quotes.
+    void string(std::string_view value) { count += 6 * value.size() + 2; }
+    void plainString(const engine::ShortText &) { count += engine::ShortText::CopyRoom + 2; }
+
+private:
+    std::size_t count = 0;
+};
+
+// The pieces of every object, in order, for a JsonLine to write or a RoomCount to measure.
+template <typename Json> void lineAndInput(Json &json, long long line, std::string_view input)
+{
+    json.put("{");
+    if (line > 0) {
+        json.put("\"line\": ");
+        json.number(line);
+        json.put(", ");
+    }
+    json.put("\"input\": ");
+    json.string(input);
+}
+
+// The entry boxes' texts or the rounded-up ones.
+template <typename Json, typename Texts> void texts(Json &json, const Texts &values, bool rounded)
+{
+    for (const Unit unit : allUnits) {
+        json.put(textKeys[static_cast<std::size_t>(unit)]);
+        if constexpr (std::is_same_v<Texts, ConversionTexts>) {
+            json.plainString(rounded ? values.rounded(unit) : values.entry(unit));
         } else {
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
+            const auto i = static_cast<std::size_t>(unit);
+            json.string(rounded ? values.roundedUp[i] : values.exact[i]);
         }
     }
-    out.append(value.substr(plain));
-    out += '"';
+    json.put("}");
 }
+
+template <typename Json, typename Texts>
+void conversion(Json &json, long long line, std::string_view input, Unit unit, const Texts &values)
+{
+    lineAndInput(json, line, input);
+    json.put(", \"unit\": ");
+    json.string(unitName(unit));
+    json.put(", \"exact\": ");
+    texts(json, values, false);
+    json.put(", \"rounded_up\": ");
+    texts(json, values, true);
+    json.put("}\n");
+}
+
+template <typename Json>
+void error(Json &json, long long line, std::string_view input, std::string_view message,
+    std::string_view errorClass)
+{
+    lineAndInput(json, line, input);
+    json.put(", \"error\": ");
+    json.string(message);
+    json.put(", \"class\": ");
+    json.string(errorClass);
+    json.put("}\n");
+}
+
+// Appends what `write` writes to a JsonLine, in one piece: dozens of appends of a few bytes each
+// cost more than making the texts. Measured first by the same `write` on a RoomCount; nearly
+// every object fits a buffer on the stack.
+template <typename Write> void appendObject(std::string &out, Write write)
+{
+    RoomCount count;
+    write(count);
+    constexpr std::size_t stackRoom = 2048;
+    if (count.room() <= stackRoom) {
+        char buffer[stackRoom];
+        JsonLine json(buffer);
+        write(json);
+        out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + count.room());
+    JsonLine json(out.data() + start);
+    write(json);
+    out.resize(static_cast<std::size_t>(json.end() - out.data()));
+}
+
+} // namespace
 
 bool isPlainInJson(char c)
 {
@@ -182,53 +215,17 @@ bool isPlainInJson(char c)
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
     const ConversionTexts &texts)
 {
-    // Nearly every object fits a small buffer, and goes into `out` in one piece: dozens of
-    // appends of a few bytes each cost more than making its texts.
-    constexpr std::size_t longestInput = 200;
-    if (input.size() > longestInput) {
-        Utf8Texts views;
-        for (const Unit each : allUnits) {
-            views.exact[static_cast<std::size_t>(each)] = texts.entry(each);
-            views.roundedUp[static_cast<std::size_t>(each)] = texts.rounded(each);
-        }
-        appendJsonConversion(out, line, input, unit, views);
-        return;
-    }
-    // The input with every byte escaped (six for one), the eight texts with the room of each,
-    // and 214 bytes of keys and punctuation at most.
-    char buffer[6 * longestInput + 8 * sizeof(engine::ShortText) + 256];
-    JsonLine json(buffer);
-    json.lineAndInput(line, input);
-    json.put(", \"unit\": ");
-    json.string(unitName(unit));
-    json.put(", \"exact\": ");
-    json.texts(texts, false);
-    json.put(", \"rounded_up\": ");
-    json.texts(texts, true);
-    json.put("}\n");
-    out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
+    appendObject(out, [&](auto &json) { conversion(json, line, input, unit, texts); });
 }
 
 void appendJsonConversion(
     std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
 {
-    appendLineAndInput(out, line, input);
-    out += ", \"unit\": ";
-    appendJsonString(out, unitName(unit));
-    out += ", \"exact\": ";
-    appendTexts(out, texts.exact);
-    out += ", \"rounded_up\": ";
-    appendTexts(out, texts.roundedUp);
-    out += "}\n";
+    appendObject(out, [&](auto &json) { conversion(json, line, input, unit, texts); });
 }
 
 void appendJsonError(std::string &out, long long line, std::string_view input,
     std::string_view message, std::string_view errorClass)
 {
-    appendLineAndInput(out, line, input);
-    out += ", \"error\": ";
-    appendJsonString(out, message);
-    out += ", \"class\": ";
-    appendJsonString(out, errorClass);
-    out += "}\n";
+    appendObject(out, [&](auto &json) { error(json, line, input, message, errorClass); });
 }

@@ -7,10 +7,8 @@
 #include <string>
 #include <string_view>
 
-// One JSON object per line for each conversion. Every text given here is UTF-8 already.
-
-// `value` as a JSON string, quotes included: '"', '\\' and the control characters escaped.
-void appendJsonString(std::string &out, std::string_view value);
+// One JSON object per line for each conversion. Every text given here is UTF-8 already; in a
+// JSON string '"', '\\' and the control characters (DEL too) are escaped.
 
 // The eight texts of one conversion in UTF-8, indexed by Unit: views, so that texts already in
 // UTF-8 (plain ASCII, nearly all) go into the JSON without a copy of their own.

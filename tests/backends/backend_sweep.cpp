@@ -2,6 +2,10 @@
 // backend, everything shown compared. Prints the count, the differences (the first few in full)
 // and how the calculations ended; exits non-zero on any difference.
 //   backend_sweep [COUNT [SEED]]   (1000000 calculations and a fixed seed unless given)
+// With --lines, prints the same calculations as lines for pellowind-convert instead, one for each
+// of the first COUNT whose decimal separator is SEPARATOR: the text typed, a space and the word of
+// its box's unit ("2 3/4 yd"), in the text's Windows-1252 bytes.
+//   backend_sweep --lines COUNT SEPARATOR [SEED]
 
 #include "backend_session.h"
 
@@ -10,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <random>
@@ -233,12 +238,34 @@ void report(long index, const Step &step, const Shown &native, const Shown &mpfr
         std::printf("  focus or caret differ\n");
 }
 
+constexpr std::uint64_t defaultSeed = 20261215;
+
+int printLines(long count, char separator, std::uint64_t seed)
+{
+    static const char *const unitWords[] = { "yd", "in", "m", "cm" };
+    CaseMaker cases(seed);
+    for (long i = 0; i < count; ++i) {
+        const Step step = cases.next();
+        if (step.separator == separator)
+            std::printf("%s %s\n", step.text.c_str(), unitWords[step.box]);
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--lines") {
+        if (argc < 4 || std::strlen(argv[3]) != 1) {
+            std::fprintf(stderr, "usage: backend_sweep --lines COUNT SEPARATOR [SEED]\n");
+            return 2;
+        }
+        return printLines(std::atol(argv[2]), argv[3][0],
+            argc > 4 ? std::strtoull(argv[4], nullptr, 10) : defaultSeed);
+    }
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : defaultSeed;
     CaseMaker cases(seed);
     const auto native = backends::nativeSession();
     const auto mpfr = backends::mpfrSession();

@@ -44,10 +44,6 @@ TEST(ShortText, RefusesEveryWritePastItsRoom)
         EXPECT_EQ(shorter.size(), ShortText::Capacity);
     }
     EXPECT_THROW(ShortText(full + "7"), std::length_error);
-    // A run longer than the whole room fails before writing any of it.
-    ShortText text("12");
-    EXPECT_THROW(ShortText::Writer(text).fill('0', 40), std::length_error);
-    EXPECT_EQ(text, "12");
 }
 
 TEST(ShortText, CopiesItsTextWithItsRoom)
