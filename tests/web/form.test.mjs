@@ -51,23 +51,39 @@ describe('converting', () => {
         assert.equal(await focusedId(page), 'FromMetres');
         await page.click('#CalculateBtn');
         await page.waitForFunction(() => document.getElementById('FromInches').value === '99');
-        assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+        assert.deepEqual(await readBoxes(page), ['2.75', ...twoAndThreeQuarterYards.slice(1)]);
         assert.equal(await focusedId(page), 'FromMetres');
         assert.deepEqual(await selection(page, 'FromMetres'), [0, 0]);
     });
 
     test('a result that comes back after a box changed is dropped', async () => {
-        const page = await openPage(shared.browser, shared.site.url);
-        // A long entry keeps the engine busy while the person goes on typing elsewhere.
-        await page.fill('#FromYards', `1${'0'.repeat(300000)}`);
-        await page.focus('#FromYards');
+        // The engine's answers held back while the test says so, as from a slow engine.
+        const context = await shared.browser.newContext();
+        await context.addInitScript(() => {
+            window.held = null;
+            const PageWorker = window.Worker;
+            window.Worker = class extends PageWorker {
+                set onmessage(handler) {
+                    super.onmessage = (event) => (window.held ? window.held.push(() => handler(event)) : handler(event));
+                }
+            };
+        });
+        const page = await context.newPage();
+        await page.goto(shared.site.url);
+        await page.locator('#status').waitFor({ state: 'hidden' });
+        await typeInto(page, 'FromYards', '2 3/4');
+        await page.evaluate(() => { window.held = []; });
         await page.keyboard.press('Enter');
-        await typeInto(page, 'FromInches', '36');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('36');
+        await page.evaluate(() => { const answers = window.held; window.held = null; answers.forEach((answer) => answer()); });
+        await page.waitForTimeout(100);
+        assert.deepEqual(await readBoxes(page), ['2 3/4', '36', ...empty.slice(2)]);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('RoundedYards').value !== '');
         const boxes = await readBoxes(page);
-        assert.equal(boxes[1], '36');
-        assert.equal(boxes[4], '1');
+        assert.deepEqual([boxes[0], boxes[1], boxes[4]], ['1', '36', '1 ']);
+        await context.close();
     });
 
     test('the separator comes from the browser\'s language', async () => {
