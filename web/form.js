@@ -19,9 +19,9 @@ let texts = {};
 let FLastEdit = null;
 let FCaretPos = 0;
 
-// Counts every change of a box or of the separator. A calculation whose count is no longer the
-// current one when its texts arrive is dropped: the engine runs beside the page, and a result
-// for a text the user has since changed must not land.
+// Counts every change of a box. A calculation whose count is no longer the current one when its
+// texts arrive is dropped: the engine runs beside the page, and a result for a text the user has
+// since changed must not land.
 let changes = 0;
 
 const box = (id) => document.getElementById(id);
@@ -49,7 +49,6 @@ export function applyTexts(dict) {
 // The decimal separator the engine reads and writes with, one character.
 export function setSeparator(newSeparator) {
     separator = newSeparator;
-    changes++;
 }
 
 export function currentSeparator() {
@@ -106,9 +105,15 @@ async function Calculate() {
     } catch {
         return; // the status line already says why there is no engine
     }
-    const result = await engine.convert(unitOfBox[edit.id], edit.value, separator);
-    if (request !== changes)
-        return;
+    // A separator that changed while the engine worked (the browser's, known only once the engine
+    // is) means asking again, so that a key pressed while the page loads is answered in it.
+    let result;
+    for (let used = null; used !== separator;) {
+        used = separator;
+        result = await engine.convert(unitOfBox[edit.id], edit.value, used);
+        if (request !== changes)
+            return;
+    }
     if (result.error) {
         showError(edit, result.error);
         return;

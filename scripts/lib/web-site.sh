@@ -78,7 +78,7 @@ assemble_site() {
     done
     cp "$PROJECT_ROOT"/web/engine/*.js "$site/engine/"
     for file in pellowind-engine.js pellowind-engine.wasm; do
-        entry=$(find "$build" -path "$site" -prune -o -name "$file" -type f -print | head -n1)
+        entry=$(find "$build" -path "$site" -prune -o -name "$file" -type f -print -quit)
         [ -n "$entry" ] || { echo "assemble_site: no $file in $build" >&2; return 1; }
         cp "$entry" "$site/engine/"
     done

@@ -1,22 +1,13 @@
 // axe-core on the form as it opens, with the error box up, and with results in the boxes; the
 // boxes named by row and column for a screen reader.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { allBoxes, axeViolations, launch, openPage, serve, typeInto } from './support.mjs';
+import { test } from 'node:test';
+import { allBoxes, axeViolations, openPage, sharedSiteAndBrowser, typeInto } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.stop();
-});
+const shared = sharedSiteAndBrowser();
 
 test('no violation on the form, with results, and with the error box up', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     assert.deepEqual(await axeViolations(page), []);
     await typeInto(page, 'FromYards', '2 3/4');
     await page.keyboard.press('Enter');
@@ -29,7 +20,7 @@ test('no violation on the form, with results, and with the error box up', async 
 });
 
 test('each box is named by its row and column, the rounded-up ones readable and not disabled', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     const names = ['Yards, exact', 'Inches, exact', 'Metres, exact', 'Centimetres, exact',
         'Yards, rounded up', 'Inches, rounded up', 'Metres, rounded up', 'Centimetres, rounded up'];
     const found = [];

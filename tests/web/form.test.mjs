@@ -1,25 +1,16 @@
 // The form behaves as the window: which box is read, what stays as typed, the error box, Clear,
 // Tab, and the page's own states (loading, no WebAssembly, no JavaScript).
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, focusedId, launch, openPage, readBoxes, serve, serveHolding, typeInto,
+    allBoxes, boxesChangedFrom, focusedId, openPage, readBoxes, serveHolding, sharedSiteAndBrowser, typeInto,
 } from './support.mjs';
 
 // "2 3/4" yards in every box, in the order FromYards … Roundedcm.
 const twoAndThreeQuarterYards = ['2 3/4', '99', '2.5146099', '251.46099', '2 3/4', '99 ', '2.6', '251.5'];
 const empty = allBoxes.map(() => '');
 
-let site;
-let browser;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.stop();
-});
+const shared = sharedSiteAndBrowser();
 
 const selection = (page, id) => page.evaluate((box) => {
     const element = document.getElementById(box);
@@ -28,7 +19,7 @@ const selection = (page, id) => page.evaluate((box) => {
 
 describe('converting', () => {
     test('Enter converts the box it is pressed in and keeps the typed text, focus and caret', async () => {
-        const page = await openPage(browser, site.url);
+        const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromYards', '2 3/4');
         await page.keyboard.press('Enter');
         assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), twoAndThreeQuarterYards);
@@ -38,7 +29,7 @@ describe('converting', () => {
     });
 
     test('Calculate reads the entry box left last, not a read-only box clicked since', async () => {
-        const page = await openPage(browser, site.url);
+        const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromInches', '99');
         await page.click('#RoundedMetres');
         await page.click('#CalculateBtn');
@@ -49,7 +40,7 @@ describe('converting', () => {
     });
 
     test('after Tab, Calculate reads the box Tab moved to, and puts the caret at its start', async () => {
-        const page = await openPage(browser, site.url);
+        const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromYards', '2 3/4');
         await page.keyboard.press('Enter');
         await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]);
@@ -60,27 +51,43 @@ describe('converting', () => {
         assert.equal(await focusedId(page), 'FromMetres');
         await page.click('#CalculateBtn');
         await page.waitForFunction(() => document.getElementById('FromInches').value === '99');
-        assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+        assert.deepEqual(await readBoxes(page), ['2.75', ...twoAndThreeQuarterYards.slice(1)]);
         assert.equal(await focusedId(page), 'FromMetres');
         assert.deepEqual(await selection(page, 'FromMetres'), [0, 0]);
     });
 
     test('a result that comes back after a box changed is dropped', async () => {
-        const page = await openPage(browser, site.url);
-        // A long entry keeps the engine busy while the person goes on typing elsewhere.
-        await page.fill('#FromYards', `1${'0'.repeat(300000)}`);
-        await page.focus('#FromYards');
+        // The engine's answers held back while the test says so, as from a slow engine.
+        const context = await shared.browser.newContext();
+        await context.addInitScript(() => {
+            window.held = null;
+            const PageWorker = window.Worker;
+            window.Worker = class extends PageWorker {
+                set onmessage(handler) {
+                    super.onmessage = (event) => (window.held ? window.held.push(() => handler(event)) : handler(event));
+                }
+            };
+        });
+        const page = await context.newPage();
+        await page.goto(shared.site.url);
+        await page.locator('#status').waitFor({ state: 'hidden' });
+        await typeInto(page, 'FromYards', '2 3/4');
+        await page.evaluate(() => { window.held = []; });
         await page.keyboard.press('Enter');
-        await typeInto(page, 'FromInches', '36');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('36');
+        await page.evaluate(() => { const answers = window.held; window.held = null; answers.forEach((answer) => answer()); });
+        await page.waitForTimeout(100);
+        assert.deepEqual(await readBoxes(page), ['2 3/4', '36', ...empty.slice(2)]);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('RoundedYards').value !== '');
         const boxes = await readBoxes(page);
-        assert.equal(boxes[1], '36');
-        assert.equal(boxes[4], '1');
+        assert.deepEqual([boxes[0], boxes[1], boxes[4]], ['1', '36', '1 ']);
+        await context.close();
     });
 
     test('the separator comes from the browser\'s language', async () => {
-        const page = await openPage(browser, site.url, { locale: 'de-DE' });
+        const page = await openPage(shared.browser, shared.site.url, { locale: 'de-DE' });
         await typeInto(page, 'FromInches', '1½');
         await page.keyboard.press('Enter');
         const boxes = await boxesChangedFrom(page, ['', '1½', ...empty.slice(2)]);
@@ -97,7 +104,7 @@ describe('errors', () => {
     ];
     for (const row of unreadable) {
         test(`${row.name}: the window's message in an alert, then the text selected, nothing changed`, async () => {
-            const page = await openPage(browser, site.url);
+            const page = await openPage(shared.browser, shared.site.url);
             await typeInto(page, 'FromInches', '99');
             await page.keyboard.press('Enter');
             const shown = await boxesChangedFrom(page, ['', '99', ...empty.slice(2)]);
@@ -119,7 +126,7 @@ describe('errors', () => {
     }
 
     test('Esc closes the error box like OK, and otherwise changes nothing', async () => {
-        const page = await openPage(browser, site.url);
+        const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromYards', 'x');
         await page.keyboard.press('Escape');
         await page.keyboard.press('Enter');
@@ -132,7 +139,7 @@ describe('errors', () => {
 });
 
 test('Clear empties all eight boxes and calculates nothing', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     await typeInto(page, 'FromYards', '2 3/4');
     await page.keyboard.press('Enter');
     await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]);
@@ -143,7 +150,7 @@ test('Clear empties all eight boxes and calculates nothing', async () => {
 });
 
 test('Tab walks the entry boxes and buttons in the window\'s order, past the rounded-up boxes', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     const windowOrder = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres', 'HelpBtn', 'CalculateBtn', 'ClearBtn'];
     const walk = async (key) => {
         const seen = [];
@@ -165,7 +172,7 @@ describe('states before the form works', () => {
     test('while the engine loads the page says so, and a key pressed meanwhile is answered', async () => {
         const slow = await serveHolding('.wasm');
         try {
-            const context = await browser.newContext();
+            const context = await shared.browser.newContext();
             const page = await context.newPage();
             await page.goto(slow.url);
             assert.equal(await page.textContent('#status'), 'Loading the converter…');
@@ -181,18 +188,18 @@ describe('states before the form works', () => {
     });
 
     test('without WebAssembly the page says what it needs', async () => {
-        const context = await browser.newContext();
+        const context = await shared.browser.newContext();
         await context.addInitScript(() => { delete globalThis.WebAssembly; });
         const page = await context.newPage();
-        await page.goto(site.url);
+        await page.goto(shared.site.url);
         await page.waitForFunction(() => /WebAssembly/.test(document.getElementById('status').textContent));
         await context.close();
     });
 
     test('without JavaScript the page says what it needs, and no loading message', async () => {
-        const context = await browser.newContext({ javaScriptEnabled: false });
+        const context = await shared.browser.newContext({ javaScriptEnabled: false });
         const page = await context.newPage();
-        await page.goto(site.url);
+        await page.goto(shared.site.url);
         assert.match(await page.locator('main').innerText(), /needs JavaScript/);
         assert.equal(await page.isVisible('#status'), false);
         await context.close();

@@ -4,26 +4,24 @@
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, entryBoxes, launch, openPage, screenshotDir, serve, typeInto,
+    allBoxes, boxesChangedFrom, entryBoxes, openPage, screenshotDir, sharedSiteAndBrowser, typeInto,
 } from './support.mjs';
 
-const sizes = [
-    { name: 'phone', width: 360, height: 640 },
-    { name: 'desktop', width: 1280, height: 800 },
+// A phone in each of the page's languages (the longer translated captions among them), and a
+// desktop in English and German; the language is the browser's.
+const phone = { width: 360, height: 640 };
+const desktop = { width: 1280, height: 800 };
+const layouts = [
+    ...['en', 'de', 'fr', 'es', 'it', 'nl'].map((language) => ({ language, ...phone })),
+    { language: 'en', ...desktop },
+    { language: 'de', ...desktop },
 ];
 
-let site;
-let browser;
+const shared = sharedSiteAndBrowser();
 before(async () => {
-    site = await serve();
-    browser = await launch();
     await mkdir(screenshotDir, { recursive: true });
-});
-after(async () => {
-    await browser?.close();
-    await site?.stop();
 });
 
 // The engine's widest texts for both separators, and scientific ones of the widest kind.
@@ -37,13 +35,15 @@ async function longestTexts(page) {
     return [...widest, '-3,42935525034292E-302', '-3.42935525034292E-302'];
 }
 
-for (const size of sizes) {
-    test(`${size.width}×${size.height}: everything whole and within reach`, async () => {
-        const page = await openPage(browser, site.url, { viewport: { width: size.width, height: size.height } });
+for (const size of layouts) {
+    test(`${size.width}×${size.height} in ${size.language}: everything whole and within reach`, async () => {
+        const page = await openPage(shared.browser, shared.site.url,
+            { viewport: { width: size.width, height: size.height }, locale: size.language });
+        assert.equal(await page.getAttribute('html', 'lang'), size.language);
         const layout = await page.evaluate((ids) => {
             const rect = (element) => element.getBoundingClientRect();
             const visible = (element) => element.getClientRects().length > 0;
-            const captions = [...document.querySelectorAll('.unit, .head, .sub, button, h1')].filter(visible);
+            const captions = [...document.querySelectorAll('.unit, .head, .sub, button, h1, label')].filter(visible);
             return {
                 pageWidth: document.documentElement.scrollWidth,
                 viewport: window.innerWidth,
@@ -82,12 +82,12 @@ for (const size of sizes) {
         await typeInto(page, 'FromYards', '2 3/4');
         await page.keyboard.press('Enter');
         await boxesChangedFrom(page, ['2 3/4', '', '', '', '', '', '', '']);
-        await page.screenshot({ path: join(screenshotDir, `page-${size.width}x${size.height}.png`), fullPage: true });
+        await page.screenshot({ path: join(screenshotDir, `page-${size.language}-${size.width}x${size.height}.png`), fullPage: true });
     });
 }
 
 test('the entry boxes bring up a text keyboard, on which "2 3/4" and "1½" can be typed', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     const kinds = await page.evaluate((ids) => ids.map((id) => {
         const box = document.getElementById(id);
         return `${box.type} ${box.inputMode} ${box.readOnly}`;

@@ -5,6 +5,7 @@ import { createServer, request as forward } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/lib/static-server.mjs';
 
@@ -72,6 +73,20 @@ export function launch() {
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
         args: ['--headless=new', '--no-sandbox'],
     });
+}
+
+// The site served and Chromium started for the tests of one file: `shared.site`, `shared.browser`.
+export function sharedSiteAndBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.site = await serve();
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.site?.stop();
+    });
+    return shared;
 }
 
 // A page at `url` with the engine loaded, the status line cleared.
