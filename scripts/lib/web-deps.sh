@@ -13,7 +13,8 @@ WEB_CACHE_ROOT=${PELLOWIND_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pellowind-
 
 # GMP's generic C code, with long long limbs (see build_web_deps).
 GMP_CONFIGURE_FLAGS=(--host=none --disable-assembly --enable-static --disable-shared --disable-cxx)
-GMP_LIMB=longlong
+# PELLOWIND_GMP_LIMB=long: GMP's own 32-bit default instead.
+GMP_LIMB=${PELLOWIND_GMP_LIMB:-longlong}
 MPFR_CONFIGURE_FLAGS=(--host=wasm32-unknown-emscripten --enable-static --disable-shared)
 WEB_DEPS_CFLAGS="-O2"
 
