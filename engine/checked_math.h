@@ -25,7 +25,8 @@ inline double toDouble(Extended x)
 }
 
 // A value already truncated (trunc(x)) as an integer, for code that needs that value as well.
-// Outside -2147483648..2147483647 (or a NaN): EInvalidOp. A value with a fraction: std::logic_error.
+// Outside -2147483648..2147483647 (or a NaN): EInvalidOp. A value with a fraction:
+// std::logic_error.
 inline std::int32_t wholeToInt32(const Extended &whole)
 {
 #if defined(PELLOWIND_EXTENDED_NATIVE)

@@ -151,10 +151,10 @@ public:
     // the x87 waits for each such store before it can load the value again (BM_Calculate<native>
     // takes about half as long again with them). The tests set both forms against each other.
     friend Extended trunc(Extended x) { return fromLongDouble(truncated(x.value)); }
-    // A whole value within the 32-bit range, checked: a plain fistp then stores it exactly under any
-    // rounding mode (the conversion of long double in C++ switches the x87 to truncation and back,
-    // and each switch stalls the floating-point unit). Anything else goes to the form over the
-    // parts, which raises its error.
+    // A whole value within the 32-bit range, checked: a plain fistp then stores it exactly under
+    // any rounding mode (the conversion of long double in C++ switches the x87 to truncation and
+    // back, and each switch stalls the floating-point unit). Anything else goes to the form over
+    // the parts, which raises its error.
     std::int32_t wholeToInt32() const
     {
         if (!(value >= -2147483648.0L && value <= 2147483647.0L) || std::rint(value) != value)
