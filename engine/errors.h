@@ -12,9 +12,15 @@ namespace engine {
 // The five kinds of error the engine raises, in the order of ErrorClasses.
 enum class ErrorClass { ConvertError, ZeroDivide, InvalidOp, Overflow, IntOverflow };
 
+// Marks an English text for the window's translations and leaves it as it is: the engine knows
+// no language. lupdate reads the engine with this name as a spelling of QT_TRANSLATE_NOOP
+// (translations/CMakeLists.txt), so the translators see each message once, where it is written,
+// in the context the window looks it up in.
+#define PELLOWIND_TRANSLATE_NOOP(context, text) text
+
 // What every front door says of an error class: its name ("EZeroDivide", as the command line's
-// JSON gives it) and its fixed message. A conversion error has no fixed message: it names the
-// entry box that could not be read (UnreadableEntryMessage).
+// JSON gives it) and its fixed message, which the window translates. A conversion error has no
+// fixed message: it names the entry box that could not be read (UnreadableEntryFormat).
 struct ErrorClassInfo
 {
     ErrorClass errorClass;
@@ -24,10 +30,14 @@ struct ErrorClassInfo
 
 inline constexpr std::array<ErrorClassInfo, 5> ErrorClasses { {
     { ErrorClass::ConvertError, "EConvertError", "" },
-    { ErrorClass::ZeroDivide, "EZeroDivide", "Floating point division by zero" },
-    { ErrorClass::InvalidOp, "EInvalidOp", "Invalid floating point operation" },
-    { ErrorClass::Overflow, "EOverflow", "Floating point overflow" },
-    { ErrorClass::IntOverflow, "EIntOverflow", "Integer overflow" },
+    { ErrorClass::ZeroDivide, "EZeroDivide",
+        PELLOWIND_TRANSLATE_NOOP("ErrorDisplay", "Floating point division by zero") },
+    { ErrorClass::InvalidOp, "EInvalidOp",
+        PELLOWIND_TRANSLATE_NOOP("ErrorDisplay", "Invalid floating point operation") },
+    { ErrorClass::Overflow, "EOverflow",
+        PELLOWIND_TRANSLATE_NOOP("ErrorDisplay", "Floating point overflow") },
+    { ErrorClass::IntOverflow, "EIntOverflow",
+        PELLOWIND_TRANSLATE_NOOP("ErrorDisplay", "Integer overflow") },
 } };
 
 static_assert(
@@ -45,17 +55,20 @@ constexpr const ErrorClassInfo &infoOf(ErrorClass errorClass)
     return ErrorClasses[static_cast<std::size_t>(errorClass)];
 }
 
-// The message of an entry box whose text cannot be read, in two parts around the box's name, so
-// that a translation can replace the words and keep the name:
-//   UnreadableEntryMessage("FromYards") -> "Error in FromYards box"
-inline constexpr std::string_view UnreadableEntryBefore = "Error in ";
-inline constexpr std::string_view UnreadableEntryAfter = " box";
+// The message of an entry box whose text cannot be read, "%1" standing for the box's name, which
+// stays as it is in every language.
+inline constexpr std::string_view UnreadableEntryFormat =
+    PELLOWIND_TRANSLATE_NOOP("ErrorDisplay", "Error in %1 box");
 
+// UnreadableEntryFormat with the box's name in place of "%1":
+//   UnreadableEntryMessage("FromYards") -> "Error in FromYards box"
 inline std::string UnreadableEntryMessage(std::string_view boxName)
 {
-    std::string message;
-    message.reserve(UnreadableEntryBefore.size() + boxName.size() + UnreadableEntryAfter.size());
-    message.append(UnreadableEntryBefore).append(boxName).append(UnreadableEntryAfter);
+    constexpr std::string_view placeholder = "%1";
+    constexpr std::size_t at = UnreadableEntryFormat.find(placeholder);
+    static_assert(at != std::string_view::npos, "the message names the box");
+    std::string message(UnreadableEntryFormat);
+    message.replace(at, placeholder.size(), boxName);
     return message;
 }
 

@@ -28,18 +28,19 @@ struct Outcome
     bool operator==(const Outcome &) const = default;
 };
 
-// Runs `action`. Only the engine's errors may escape it, each class but the conversion error with
-// its one message; anything else stops the run. A conversion error's message is left to the
-// caller, who knows the box.
+// Runs `action`. Only the engine's errors may escape it, and a conversion error only labelled with
+// its entry box: the window translates the words around the box's name, which an error raised
+// outside ReadMeasurement's labelling would not carry, whatever its message says. The message,
+// which names the box, is left to the caller, who knows the box.
 template <typename Action> Outcome outcomeOf(Action &&action)
 {
     try {
         action();
         return {};
+    } catch (const engine::EConvertError &error) {
+        require(!error.boxName().empty(), "a conversion error names its entry box");
+        return { error.errorClass(), error.message() };
     } catch (const engine::Exception &error) {
-        if (error.errorClass() != engine::ErrorClass::ConvertError)
-            require(error.message() == engine::infoOf(error.errorClass()).message,
-                "the message of its error class");
         return { error.errorClass(), error.message() };
     } catch (...) {
         require(false, "an error of another kind escaped");

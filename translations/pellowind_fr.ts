@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>As the browser&apos;s language (%1)</source>
-        <translation>Celui de la langue du navigateur (%1)</translation>
+        <translation>Celui du navigateur (%1)</translation>
     </message>
     <message>
         <source>Point (2.75)</source>

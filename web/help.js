@@ -15,6 +15,7 @@ let article = null;
 let backButton = null;
 let shown = null; // the key of the topic on show
 let history = []; // the topics shown before it
+let requests = 0; // counts the topics asked for; only the last one asked for is shown
 let returnFocus = null;
 
 function fetchTopics(language) {
@@ -46,9 +47,9 @@ function makePanel() {
     panel.setAttribute('aria-labelledby', 'help-title');
     const bar = document.createElement('div');
     bar.className = 'help-bar';
-    backButton = button('HelpWindow|Back', goBack);
-    bar.append(backButton, button('HelpWindow|Contents', () => openHelp('contents')),
-        button('Page|Close', closeHelp));
+    backButton = button('HelpWindow', 'Back', goBack);
+    bar.append(backButton, button('HelpWindow', 'Contents', () => openHelp('contents')),
+        button('Page', 'Close', closeHelp));
     article = document.createElement('article');
     article.className = 'help-topic';
     article.addEventListener('click', followLink);
@@ -59,6 +60,8 @@ function makePanel() {
 }
 
 async function show(topic) {
+    const request = ++requests;
+    shown = topic;
     let html;
     try {
         const topics = await fetchTopics(currentLanguage());
@@ -66,7 +69,7 @@ async function show(topic) {
     } catch {
         html = `<h2>${tr('HelpWindow', 'Help')}</h2><p>${tr('Page', 'The help could not be loaded.')}</p>`;
     }
-    shown = topic;
+    if (request !== requests) return; // another topic or language was asked for meanwhile
     article.innerHTML = html;
     const heading = article.querySelector('h2');
     if (heading) {
@@ -113,12 +116,17 @@ function goBack() {
     if (history.length) show(history.pop());
 }
 
-// Links between topics are "#1000", "#contents".
+// Links between topics are "?help=1000", "?help=contents": the page's address with the topic,
+// which also opens the help there when the page is opened at it (in a new tab, say).
 function followLink(event) {
-    const link = event.target.closest('a[href^="#"]');
+    const link = event.target.closest('a[href^="?help="]');
     if (!link) return;
     event.preventDefault();
-    openHelp(link.getAttribute('href').slice(1));
+    openHelp(topicOf(link.getAttribute('href')));
+}
+
+function topicOf(search) {
+    return new URLSearchParams(search).get('help');
 }
 
 function otherDialogOpen() {
@@ -141,3 +149,5 @@ document.addEventListener('keydown', (event) => {
 onLanguageChange(() => {
     if (panel?.open) show(shown ?? 'contents');
 });
+
+if (topicOf(location.search)) openHelp(topicOf(location.search));

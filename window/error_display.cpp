@@ -3,25 +3,22 @@
 #include "ansi_text.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include <iterator>
 #include <utility>
 
 namespace {
 
-// The fixed message of each error class as the translations know it, by ErrorClass. The texts are
-// the engine's (ErrorClasses), which a test holds them to; a conversion error names its box.
-constexpr const char *classMessages[] = {
-    "",
-    QT_TRANSLATE_NOOP("ErrorDisplay", "Floating point division by zero"),
-    QT_TRANSLATE_NOOP("ErrorDisplay", "Invalid floating point operation"),
-    QT_TRANSLATE_NOOP("ErrorDisplay", "Floating point overflow"),
-    QT_TRANSLATE_NOOP("ErrorDisplay", "Integer overflow"),
-};
-static_assert(std::size(classMessages) == engine::ErrorClasses.size());
+// The engine's English text in the user's language; the engine marks its texts for the
+// translations in the context "ErrorDisplay".
+QString translated(std::string_view english)
+{
+    const QByteArray text(english.data(), qsizetype(english.size()));
+    return QCoreApplication::translate("ErrorDisplay", text.constData());
+}
 
 QString messageOf(const engine::Exception &error)
 {
@@ -29,12 +26,10 @@ QString messageOf(const engine::Exception &error)
         const auto *convertError = dynamic_cast<const engine::EConvertError *>(&error);
         // The box's name is the component's and stays as it is in every language.
         if (convertError && !convertError->boxName().empty())
-            return QCoreApplication::translate("ErrorDisplay", "Error in %1 box")
-                .arg(fromAnsi(convertError->boxName()));
+            return translated(engine::UnreadableEntryFormat).arg(fromAnsi(convertError->boxName()));
         return fromAnsi(error.message());
     }
-    return QCoreApplication::translate(
-        "ErrorDisplay", classMessages[static_cast<std::size_t>(error.errorClass())]);
+    return translated(engine::infoOf(error.errorClass()).message);
 }
 
 ErrorDisplay &currentDisplay()

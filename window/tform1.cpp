@@ -218,13 +218,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        readDecimalSeparator();
-    QWidget::changeEvent(event);
-}
-
 void TForm1::closeEvent(QCloseEvent *event)
 {
     FormClose(this);
@@ -276,7 +269,8 @@ void TForm1::placeOnScreen()
 
 // The C library's locale, as pellowind-convert reads it, not Qt's own tables: the two disagree in
 // some locales, and both programs must read "2,5" alike. QApplication has set it from the
-// environment.
+// environment; read once, at start, as nothing changes it while the program runs (Qt's
+// LocaleChange event comes from its own settings, never from the C library's).
 void TForm1::readDecimalSeparator()
 {
     converter.decimalSeparator = engine::decimalSeparatorFor(localeDecimalPoint());

@@ -11,12 +11,19 @@ const QString english = QStringLiteral("en");
 
 } // namespace
 
+QStringList translatedLanguages()
+{
+    // The build gives the list, its codes joined by commas (window/CMakeLists.txt).
+    static const QStringList languages = QStringLiteral(PELLOWIND_LANGUAGES).split(u',');
+    return languages;
+}
+
 QString chooseLanguage(const QStringList &uiLanguages)
 {
     for (const QString &name : uiLanguages) {
         // "de-AT", "de_AT.UTF-8" and "de" all speak German.
         const QString language = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-        if (language == english || translatedLanguages.contains(language))
+        if (language == english || translatedLanguages().contains(language))
             return language;
     }
     return english;

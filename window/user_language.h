@@ -7,9 +7,9 @@
 // files beside the program ("pellowind_de.qm" in its folder "translations"); Qt's own, for the
 // standard buttons and key names, come from Qt's translations folder.
 
-// The languages there is a translation for, by their ISO 639-1 codes.
-inline const QStringList translatedLanguages { QStringLiteral("de"), QStringLiteral("fr"),
-    QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("nl") };
+// The languages there is a translation for, by their ISO 639-1 codes, as translations/languages
+// lists them: "de", "fr", ...
+QStringList translatedLanguages();
 
 // The first of the user's languages, most wanted first as QLocale::uiLanguages() gives them, that
 // is English or has a translation; English when none has. Only the language counts, not the

@@ -34,6 +34,7 @@ MARKER = re.compile(r"^[ \t]*<!--[ \t]*topic[ \t]+(contents|\d+)[ \t]*(?::(.*?))
                     re.MULTILINE)
 IMAGE = re.compile(r'<img\b([^>]*?)\bsrc="([^"]*)"([^>]*)>', re.DOTALL)
 HEADING = re.compile(r"<(/?)h([1-5])\b")
+TOPIC_LINK = re.compile(r'href="#([^"]*)"')
 
 # The page's title and its manifest's name and description are these page texts.
 PAGE_CONTEXT = "Page"
@@ -43,12 +44,11 @@ DESCRIPTION = ("Converts a length of fabric between yards, inches, metres and ce
 
 
 def languages():
-    """English, then each language with a .ts file, in the order the build lists them."""
-    listed = re.search(r"set\(languages ([a-z ]+)\)",
-                       (TS_DIR / "CMakeLists.txt").read_text(encoding="utf-8"))
+    """English, then the project's languages as translations/languages lists them."""
+    listed = (TS_DIR / "languages").read_text(encoding="utf-8").split()
     if not listed:
-        sys.exit("web-help: no list of languages in translations/CMakeLists.txt")
-    return ["en"] + listed.group(1).split()
+        sys.exit("web-help: no languages in translations/languages")
+    return ["en"] + listed
 
 
 def png_size(path):
@@ -61,8 +61,11 @@ def png_size(path):
 
 def page_html(text, pictures):
     """A topic's HTML as the page shows it: its headings one level down, under the page's own
-    heading, and each picture with its size and its sharper copy for high-density screens."""
+    heading; links to other topics as the page's address with the topic ("?help=1000"), which the
+    page opens in its help, rather than as fragments no element of the page carries; and each
+    picture with its size and its sharper copy for high-density screens."""
     text = HEADING.sub(lambda m: f"<{m.group(1)}h{int(m.group(2)) + 1}", text)
+    text = TOPIC_LINK.sub(r'href="?help=\1"', text)
 
     def picture(match):
         before, source, after = match.groups()

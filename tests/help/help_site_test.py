@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The converter page's help and texts as the site assembly makes them from the help files and the
 .ts files: every language has the English topics, each topic the same links and pictures, every
-picture is in the site at the size it claims, and every page text is there in every language.
+picture is in the site at the size it claims, and every page text is there in every language,
+those the page's modules and HTML ask for included (lupdate reads neither).
 
 Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder)
 """
@@ -20,6 +21,37 @@ REFERENCE = re.compile(r'(?:href|src)="([^"]*)"')
 SRCSET = re.compile(r'srcset="([^"]*)"')
 IMAGE = re.compile(r"<img\b[^>]*>")
 PAGE_TEXT = re.compile(r'QT_TRANSLATE_NOOP\("Page",\s*"((?:[^"\\]|\\.)*)"\)')
+# Where the page asks for a text by its context and English words: marked elements, the form's
+# status line (context "Page"), and calls with the context first.
+ASKED_FOR = [
+    re.compile(r'data-tr="(\w+)"[^>]*>([^<]+)<'),
+    re.compile(r'aria-label="([^"]+)"[^>]*data-tr-label="(\w+)"'),
+    re.compile(r"showStatus\('([^']+)'\)"),
+    re.compile(r"(?:\btr|button)\('(\w+)', '([^']+)'"),
+    re.compile(r"(?:\btr|button)\('(\w+)', \"([^\"]+)\""),
+]
+
+
+def own_picture(name, language):
+    """A language's picture of the window: the English one's name with "_de" before its
+    extension, where the help files have one for that language."""
+    path = Path(name)
+    own = path.with_name(f"{path.stem}_{language}{path.suffix}")
+    return str(own) if (ROOT / "app" / own).is_file() else name
+
+
+def references(topic, language):
+    """A topic's links and pictures, each picture named as the English topic names it after
+    checking that the language shows its own where it has one."""
+    found = set()
+    for reference in REFERENCE.findall(topic["html"]):
+        if reference.startswith("help/") and language != "en":
+            english = reference.replace(f"_{language}.", ".")
+            if own_picture(english, language) != reference:
+                return [f"{reference} in place of {own_picture(english, language)}"]
+            reference = english
+        found.add(reference)
+    return sorted(found)
 
 
 def page_texts():
@@ -61,17 +93,19 @@ class HelpSiteTest(unittest.TestCase):
                 self.assertEqual(sorted(topics), sorted(english))
                 for key, topic in topics.items():
                     self.assertTrue(topic["title"], key)
-                    self.assertEqual(sorted(set(REFERENCE.findall(topic["html"]))),
-                                     sorted(set(REFERENCE.findall(english[key]["html"]))), key)
+                    self.assertEqual(references(topic, language),
+                                     references(english[key], "en"), key)
                     if language != "en":
                         self.assertNotEqual(topic["html"], english[key]["html"], key)
 
     def test_every_link_leads_to_a_topic(self):
         for language, topics in self.help.items():
             for key, topic in topics.items():
-                for target in REFERENCE.findall(topic["html"]):
-                    if target.startswith("#"):
-                        self.assertIn(target[1:], topics, f"{language} {key}: {target}")
+                links = [target for target in REFERENCE.findall(topic["html"])
+                         if not target.startswith("help/")]
+                for target in links:
+                    self.assertTrue(target.startswith("?help="), f"{language} {key}: {target}")
+                    self.assertIn(target[len("?help="):], topics, f"{language} {key}: {target}")
 
     def test_pictures_are_in_the_site_at_their_size(self):
         for language, topics in self.help.items():
@@ -107,6 +141,26 @@ class HelpSiteTest(unittest.TestCase):
                 for caption in ("From", "To", "Yards", "Calculate", "Clear", "Help"):
                     self.assertIn(caption, dictionary["TForm1"])
                 self.assertIn("Error in %1 box", dictionary["ErrorDisplay"])
+
+    def test_every_text_the_page_asks_for_is_in_the_translations(self):
+        asked = set()
+        for path in [ROOT / "web" / "index.html", *sorted((ROOT / "web").glob("*.js"))]:
+            text = path.read_text(encoding="utf-8")
+            for pattern in ASKED_FOR:
+                for match in pattern.finditer(text):
+                    groups = match.groups()
+                    if len(groups) == 1:
+                        asked.add(("Page", groups[0]))
+                    elif pattern is ASKED_FOR[1]:
+                        asked.add((groups[1], groups[0]))
+                    else:
+                        asked.add(groups)
+        self.assertIn(("Page", "Loading the converter…"), asked)
+        self.assertIn(("TForm1", "Yards, exact"), asked)
+        dictionary = json.loads((self.site / "i18n" / "de.json").read_text(encoding="utf-8"))
+        missing = sorted(f"{context}: {source}" for context, source in asked
+                         if source not in dictionary.get(context, {}))
+        self.assertEqual(missing, [])
 
     def test_each_language_has_a_manifest_with_its_name(self):
         for language in self.languages:

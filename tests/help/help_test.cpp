@@ -505,7 +505,7 @@ void HelpTest::realHelpFileHasEveryTopicItLinksTo()
 void HelpTest::everyLanguageHasTheTopicsAndLinksOfTheEnglishHelp_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : translatedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 

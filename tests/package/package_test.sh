@@ -4,11 +4,15 @@
 # empty root, the desktop entry, the AppStream data, the icons, the manual pages, the libraries the
 # declared dependencies must bring, pellowind-convert without Qt, and the program started through
 # its bin link on a real X server.
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh BUILD_DIR LANGUAGE...
+# where the languages are those of translations/languages.
 set -euo pipefail
 source "$(dirname "$0")/../window/x11_session.sh"
 enter_x_session "$0" "$@"
 build=$(cd "$1" && pwd)
+shift
+languages=("$@")
+[ ${#languages[@]} -gt 0 ] || fail "no languages given"
 id=org.example.pellowind
 
 work=$(mktemp -d)
@@ -37,23 +41,16 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 [ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $recommends"
 echo "ok: control fields; Depends: $depends; Recommends: $recommends"
 
-# Exactly these files and links, nothing else.
+# Exactly these files and links, nothing else: each language's help file and translation among
+# them.
 expected="./usr/bin/pellowind -> ../lib/pellowind/pellowind
 ./usr/bin/pellowind-convert
 ./usr/lib/pellowind/pellowind
 ./usr/lib/pellowind/pellowind-window.png
 ./usr/lib/pellowind/pellowind-window@2x.png
 ./usr/lib/pellowind/pellowind.hlp
-./usr/lib/pellowind/pellowind_de.hlp
-./usr/lib/pellowind/pellowind_es.hlp
-./usr/lib/pellowind/pellowind_fr.hlp
-./usr/lib/pellowind/pellowind_it.hlp
-./usr/lib/pellowind/pellowind_nl.hlp
-./usr/lib/pellowind/translations/pellowind_de.qm
-./usr/lib/pellowind/translations/pellowind_es.qm
-./usr/lib/pellowind/translations/pellowind_fr.qm
-./usr/lib/pellowind/translations/pellowind_it.qm
-./usr/lib/pellowind/translations/pellowind_nl.qm
+$(printf './usr/lib/pellowind/pellowind_%s.hlp\n' "${languages[@]}")
+$(printf './usr/lib/pellowind/translations/pellowind_%s.qm\n' "${languages[@]}")
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/pellowind/changelog.gz
 ./usr/share/doc/pellowind/copyright

@@ -76,8 +76,7 @@ void ErrorDisplayTest::englishIsTheEnginesMessage_data()
         QTest::newRow(info.name.data()) << int(info.errorClass);
 }
 
-// The window's English texts are the engine's own (and the command line's), full stop added: the
-// texts the translations are looked up by cannot drift from the engine's table.
+// The window's English texts are the engine's own (and the command line's), full stop added.
 void ErrorDisplayTest::englishIsTheEnginesMessage()
 {
     QFETCH(int, errorClass);
@@ -90,7 +89,7 @@ void ErrorDisplayTest::englishIsTheEnginesMessage()
 void ErrorDisplayTest::translationsKeepTheBoxName_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : translatedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 

@@ -46,7 +46,7 @@ private slots:
     void unreadableEntryShowsOneErrorPerPress();
     void divisionByZeroLeavesTheFocusWhereItWas_data();
     void divisionByZeroLeavesTheFocusWhereItWas();
-    void decimalSeparatorFollowsALocaleChange();
+    void decimalSeparatorIsReadAtStart();
     void realErrorBox();
 
 private:
@@ -419,14 +419,16 @@ void TForm1EventsTest::divisionByZeroLeavesTheFocusWhereItWas()
     QVERIFY(!yards->hasSelectedText());
 }
 
-void TForm1EventsTest::decimalSeparatorFollowsALocaleChange()
+// The window takes the C library's separator as it is when the window is made, and keeps it.
+void TForm1EventsTest::decimalSeparatorIsReadAtStart()
 {
     // de_DE.UTF-8 comes from the locales the tests make (LOCPATH).
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
-    QEvent localeChange(QEvent::LocaleChange);
-    QApplication::sendEvent(form.get(), &localeChange);
+    form = std::make_unique<TForm1>();
     std::setlocale(LC_NUMERIC, before.c_str());
+    form->show();
+    QVERIFY(activateAndWait(form.get()));
 
     QLineEdit *yards = box("FromYards");
     QTest::keyClicks(yards, "1,5");
