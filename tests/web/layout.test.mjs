@@ -52,7 +52,7 @@ for (const size of layouts) {
                     .map((element) => element.textContent),
                 smallText: ids.filter((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize) < 16),
                 smallTargets: [...ids.map((id) => document.getElementById(id)), ...document.querySelectorAll('form button')]
-                    .filter((element) => rect(element).width < 44 || rect(element).height < 44)
+                    .filter(visible).filter((element) => rect(element).width < 44 || rect(element).height < 44)
                     .map((element) => element.id),
                 viewportMeta: document.querySelector('meta[name=viewport]').content,
             };

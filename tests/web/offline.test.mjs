@@ -1,9 +1,11 @@
 // Served as a static host serves it; installable; offline once opened, every response then from
 // the service worker; a new version offered, and taken whole, replacing the old cache.
 import assert from 'node:assert/strict';
-import { readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
 import { boxesChangedFrom, launch, openPage, serve, siteCopy, typeInto } from './support.mjs';
 
 let browser;
@@ -52,14 +54,20 @@ test('each file is sent precompressed with its type', async () => {
 });
 
 test('Chromium finds the page installable', async () => {
+    // In a profile of its own: Chromium installs nothing from an incognito context.
     const site = await serve();
+    const context = await chromium.launchPersistentContext(await mkdtemp(join(tmpdir(), 'pellowind-profile-')), {
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--headless=new', '--no-sandbox'],
+    });
     try {
-        const page = await controlledPage(site.url);
-        const session = await page.context().newCDPSession(page);
+        const page = context.pages()[0] ?? await context.newPage();
+        await page.goto(site.url);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const session = await context.newCDPSession(page);
         const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
         assert.deepEqual(installabilityErrors, []);
-        await page.context().close();
     } finally {
+        await context.close();
         await site.stop();
     }
 });
