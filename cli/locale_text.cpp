@@ -99,10 +99,15 @@ const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &val
         for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4) {
             const char32_t c = codePointAt(bytes + i);
             // glibc's UTF-8 decoder takes four-byte forms beyond U+10FFFF ("\xF5\xB7\xB7\xB7")
-            // as characters; no Unicode text holds them, nor surrogates.
+            // and three-byte surrogates as characters; no Unicode text holds them. Each of their
+            // bytes gets its own replacement, as a decoder that refuses them (musl's, a browser's)
+            // gives, so that every build echoes such a line alike.
             const bool character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
             valid = valid && character;
-            codePoints.push_back(character ? c : Replacement);
+            if (character)
+                codePoints.push_back(c);
+            else
+                codePoints.insert(codePoints.end(), c > 0xFFFF ? 4 : 3, Replacement);
         }
         if (result != std::size_t(-1) || inLeft == 0)
             break;

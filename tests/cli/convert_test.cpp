@@ -166,10 +166,14 @@ TEST(ConvertTest, ErrorClasses)
         { { "1e309", "yd" }, "", "1e309 yd", "EOverflow", "Floating point overflow" },
         // A carry past 2147483647.
         { { "2147483647.95", "m" }, "", "2147483647.95 m", "EIntOverflow", "Integer overflow" },
-        // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF) cannot be read at
-        // all; JSON shows each such form as one U+FFFD.
+        // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF, a surrogate) cannot
+        // be read at all; JSON shows each byte that no character begins with as one U+FFFD, as
+        // every C library's decoder and a browser's do.
         { {}, "1\xBD in\n", "1\uFFFD in", "EConvertError", "Error in FromInches box" },
-        { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD m", "EConvertError", "Error in FromMetres box" },
+        { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD\uFFFD\uFFFD\uFFFD m", "EConvertError",
+            "Error in FromMetres box" },
+        { {}, "\xED\xA0\x80 yd", "\uFFFD\uFFFD\uFFFD yd", "EConvertError",
+            "Error in FromYards box" },
     };
     for (const auto &failure : cases) {
         SCOPED_TRACE(failure.jsonInput);
