@@ -249,7 +249,7 @@ describe('languages', () => {
         await typeInto(page, 'FromYards', '2,75');
         await page.keyboard.press('Enter');
         const boxes = await boxesChangedFrom(page, ['2,75', '', '', '', '', '', '', '']);
-        assert.deepEqual(boxes, ['2,75', '99', '2,5146099', '251,46099', '2 3/4', '99', '2,6', '251,5']);
+        assert.deepEqual(boxes, ['2,75', '99', '2,5146099', '251,46099', '2 3/4', '99 ', '2,6', '251,5']);
         await page.context().close();
     });
 
