@@ -46,6 +46,9 @@ export async function serveHolding(suffix) {
             response.writeHead(answer.statusCode, answer.headers);
             answer.pipe(response);
         });
+        // A request still under way when the test stops the proxy is cut, as a network would cut
+        // it; that is no failure of the page.
+        upstream.on('error', () => response.destroy());
         request.pipe(upstream);
     });
     await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
