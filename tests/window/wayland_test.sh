@@ -7,6 +7,11 @@ set -euo pipefail
 source "$(dirname "$0")/wayland_session.sh"
 enter_wayland_session "$0" "$@"
 
+# Under AddressSanitizer, without Qt's EGL buffer integration (the widgets draw into shared memory
+# either way): Mesa's software driver, which that integration loads, keeps a block it never frees,
+# and the driver is unloaded before LeakSanitizer looks, too late for a suppression to name it.
+[ -z "${ASAN_OPTIONS:-}" ] || export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
+
 start_mutter
 trap stop_mutter EXIT
 for program; do
