@@ -10,22 +10,26 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 Conversion ConvertLength(Unit unit, std::string_view typed, char separator)
 {
     Conversion conversion;
-    ConvertLength(unit, typed, separator, conversion);
+    conversion.read = ConvertLength(
+        unit, typed, separator, conversion.yards, conversion.metres, conversion.texts);
     return conversion;
 }
 
-void ConvertLength(Unit unit, std::string_view typed, char separator, Conversion &conversion)
+double ConvertLength(Unit unit, std::string_view typed, char separator, Extended &yards,
+    Extended &metres, EachBox<ShortText> &texts)
 {
     // One setting of the arithmetic for the whole conversion instead of one for each step.
     const Extended::Calculation calculation;
+    double read;
     try {
-        conversion.read = ReadLength(typed, separator);
+        read = ReadLength(typed, separator);
     } catch (EConvertError &error) {
         error.relabel(BoxNames.entry(unit));
         throw;
     }
-    StoreLength(unit, conversion.read, conversion.yards, conversion.metres);
-    writeResultTexts(conversion.yards, conversion.metres, separator, unit, conversion.texts);
+    StoreLength(unit, read, yards, metres);
+    writeResultTexts(yards, metres, separator, unit, texts);
+    return read;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

@@ -34,10 +34,14 @@ struct Conversion
 //   Inches "abc" -> EConvertError "Error in FromInches box"
 Conversion ConvertLength(Unit unit, std::string_view typed, char separator);
 
-// The same into `conversion`, each part written as soon as it is made: on an error what was
-// stored before it stays (a length read and stored, then too large to convert, leaves the typed
-// unit's length stored and the other as it was), and the texts may hold anything.
-void ConvertLength(Unit unit, std::string_view typed, char separator, Conversion &conversion);
+// The same into lengths and texts kept elsewhere (the window's FYards and FMetres), giving the
+// value read. Each part is written as soon as it is made: on an error what was stored before it
+// stays (a length read and stored, then too large to convert, leaves the typed unit's length
+// stored and the other as it was), and the texts may hold anything. Written where they are kept,
+// the lengths are not copied in and out of a Conversion: on the x87 each copy is a load and a
+// store of ten bytes, which the processor makes slowly.
+double ConvertLength(Unit unit, std::string_view typed, char separator, Extended &yards,
+    Extended &metres, EachBox<ShortText> &texts);
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine

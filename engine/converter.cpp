@@ -70,25 +70,17 @@ void Converter::Calculate()
     // One setting of the arithmetic for the whole calculation instead of one for each step: the
     // code it calls out to is the boxes', which does no arithmetic of its own.
     const Extended::Calculation calculation;
-    // Starts from the current length: a failure after the read keeps what was stored before it.
-    Conversion conversion;
-    conversion.yards = FYards;
-    conversion.metres = FMetres;
+    // Stores into the current length: a length read and stored before the conversion or a text
+    // failed stays stored.
+    EachBox<ShortText> texts;
     try {
-        ConvertLength(*unit, edit->text(), decimalSeparator, conversion);
+        ConvertLength(*unit, edit->text(), decimalSeparator, FYards, FMetres, texts);
     } catch (EConvertError &error) {
         // Unreadable: nothing was stored.
         ShowUnreadable(*edit, error);
         throw;
-    } catch (...) {
-        // A length read and stored before the conversion or a text failed stays stored.
-        FYards = conversion.yards;
-        FMetres = conversion.metres;
-        throw;
     }
-    FYards = conversion.yards;
-    FMetres = conversion.metres;
-    ShowResults(edit, conversion.texts);
+    ShowResults(edit, texts);
     edit->giveFocus();
     edit->placeCaret(FCaretPos);
 }

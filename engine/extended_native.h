@@ -154,11 +154,14 @@ public:
     // A whole value within the 32-bit range, checked: a plain fistp then stores it exactly under
     // any rounding mode (the conversion of long double in C++ switches the x87 to truncation and
     // back, and each switch stalls the floating-point unit). Anything else goes to the form over
-    // the parts, which raises its error.
+    // the parts, which raises its error, out of line: the parts are read from the value's bytes in
+    // memory, and inlined, that keeps the caller's whole value in memory, stored and loaded again
+    // (ten bytes each time, slow on the x87) around every use (BM_Calculate<native> took about a
+    // tenth longer).
     std::int32_t wholeToInt32() const
     {
         if (!(value >= -2147483648.0L && value <= 2147483647.0L) || std::rint(value) != value)
-            return int32OfWhole(parts());
+            return int32OfWholeOutOfLine(value);
         std::int32_t i;
         asm("fistpl %0" : "=m"(i) : "t"(value) : "st");
         return i;
@@ -168,6 +171,11 @@ public:
     friend bool isnan(Extended x) { return std::isnan(x.value); }
 
 private:
+    [[gnu::cold, gnu::noinline]] static std::int32_t int32OfWholeOutOfLine(long double x)
+    {
+        return int32OfWhole(fromLongDouble(x).parts());
+    }
+
     // std::trunc switches the x87 to truncation and back, which stalls the floating-point unit
     // twice. Rounding to nearest (the default mode, which the engine assumes) needs no switch; one
     // step back toward zero then corrects a magnitude rounded up. Below one the result is a zero

@@ -130,7 +130,8 @@ TEST(ConvertLength, KeepsWhatWasStoredBeforeAFailure)
         Conversion conversion = ConvertLength(Unit::Yards, "2 3/4", '.');
         const Extended yards = conversion.yards;
         const Extended metres = conversion.metres;
-        EXPECT_ANY_THROW(ConvertLength(row.unit, row.typed, '.', conversion));
+        EXPECT_ANY_THROW(ConvertLength(
+            row.unit, row.typed, '.', conversion.yards, conversion.metres, conversion.texts));
         EXPECT_EQ(conversion.yards != yards, row.yardsStored);
         EXPECT_EQ(conversion.metres != metres, row.metresStored);
     }
