@@ -291,14 +291,25 @@ describe('states before the form works', () => {
         });
     }
 
-    test('without WebAssembly the page says what it needs', async () => {
-        const context = await shared.browser.newContext();
-        await context.addInitScript(() => { delete globalThis.WebAssembly; });
-        const page = await context.newPage();
-        await page.goto(shared.site.url);
-        await page.waitForFunction(() => /WebAssembly/.test(document.getElementById('status').textContent));
-        await context.close();
-    });
+    // What the status line says without each thing the engine needs; and Enter changes nothing.
+    const missing = [
+        { name: 'WebAssembly', status: /needs a browser that runs WebAssembly/ },
+        { name: 'Worker', status: /could not be loaded/ },
+    ];
+    for (const row of missing) {
+        test(`without ${row.name} the page says so and converts nothing`, async () => {
+            const context = await shared.browser.newContext();
+            await context.addInitScript((name) => { delete globalThis[name]; }, row.name);
+            const page = await context.newPage();
+            await page.goto(shared.site.url);
+            await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
+                row.status.source);
+            await typeInto(page, 'FromYards', '2 3/4');
+            await page.keyboard.press('Enter');
+            assert.deepEqual(await readBoxes(page), ['2 3/4', ...empty.slice(1)]);
+            await context.close();
+        });
+    }
 
     test('without JavaScript the page says what it needs, and no loading message', async () => {
         const context = await shared.browser.newContext({ javaScriptEnabled: false });
