@@ -1,5 +1,13 @@
-// Starts the engine beside the page and says on the page while it loads, or why it cannot.
-import { startEngine } from './engine/engine-client.js';
+// Starts the engine and says on the page while it loads, or why it cannot. The .wasm is compiled
+// once; an instance on the page's own thread answers an entry at once, and one in a Web Worker,
+// started when first needed, takes the entries too long to convert within a frame.
+import { compileEngine, startEngine, startPageEngine } from './engine/engine-client.js';
+
+// The longest entry, in UTF-16 units, converted on the page's own thread. The slowest entries per
+// character are digits the engine must read to the last one (0.5000…01); at four times slower CPU
+// one of this length takes about 1 ms there (the worst of many calls about 5 ms), well inside a
+// 16.7 ms frame, and twice as long about 3 ms (scripts/page-bench prints the times).
+export const atOnceLimit = 2000;
 
 // The decimal part of a number written in the browser's first language ("," for German, "." for
 // English), which the engine's separator rule turns into the separator it uses.
@@ -28,9 +36,46 @@ function start(showStatus) {
         return Promise.reject(new Error('no WebAssembly'));
     }
     showStatus('Loading the converter…');
-    const engine = startEngine(new URL('engine/', import.meta.url).href);
+    const engine = open(new URL('engine/', import.meta.url).href);
     engine.then(
         () => showStatus(''),
         () => showStatus('The converter could not be loaded. Reload the page to try again.'));
     return engine;
+}
+
+// Entries of every syntax and every error, and one of the slowest kind at the limit.
+const warmUp = [['Yards', '2 3/4'], ['Inches', '1½'], ['Metres', '2.5146099'],
+    ['Centimetres', '1.5e-3'], ['Yards', '$1F'], ['Metres', '1e-4940'], ['Metres', 'x'],
+    ['Yards', '1/0'], ['Yards', '0/0'], ['Yards', '1e4000'], ['Centimetres', '2147483647.95'],
+    ['Metres', `0.5${'0'.repeat(atOnceLimit - 4)}1`]];
+
+// The engine for the form:
+//   convertAtOnce(unit, text, separator): the answer ({ texts } or { error }) at once, or null for
+//     an entry longer than atOnceLimit, which goes to
+//   convertInWorker(unit, text, separator): a promise of the answer from the worker;
+//   separatorFor(decimalText), widestTexts(separator): answered at once.
+async function open(baseUrl) {
+    if (typeof Worker !== 'function')
+        throw new Error('This browser cannot run WebAssembly in a worker');
+    const compiled = compileEngine(baseUrl);
+    compiled.catch(() => {}); // a failure shows through startPageEngine
+    const here = await startPageEngine(baseUrl, compiled);
+    // A browser compiles each part of a WebAssembly module when it first runs: run each kind of
+    // entry once while the page says it is loading, rather than on the user's first key.
+    for (const [unit, text] of warmUp)
+        here.convert(unit, text, '.');
+    let worker = null;
+    return {
+        convertAtOnce: (unit, text, separator) =>
+            (text.length <= atOnceLimit ? here.convert(unit, text, separator) : null),
+        convertInWorker(unit, text, separator) {
+            worker ??= startEngine(baseUrl, compiled).catch((e) => {
+                worker = null; // asked again next time
+                throw e;
+            });
+            return worker.then((inWorker) => inWorker.convert(unit, text, separator));
+        },
+        separatorFor: here.separatorFor,
+        widestTexts: here.widestTexts,
+    };
 }

@@ -11,8 +11,8 @@ const unitOfBox = {
 // The order in which Clear empties the boxes, as in the window.
 const allBoxes = [...entryBoxes, 'RoundedYards', 'RoundedInches', 'RoundedMetres', 'Roundedcm'];
 
-let engineReady = null;
-let separator = '.';
+let engine = null; // once loaded (engine-link.js)
+let separator = null; // until the browser's language or the user's pick gives it
 let texts = {};
 
 // The entry box to read and the caret to put back in it afterwards.
@@ -20,9 +20,12 @@ let FLastEdit = null;
 let FCaretPos = 0;
 
 // Counts every change of a box. A calculation whose count is no longer the current one when its
-// texts arrive is dropped: the engine runs beside the page, and a result for a text the user has
-// since changed must not land.
+// texts arrive is dropped: a long entry is converted beside the page, and a result for a text the
+// user has since changed must not land.
 let changes = 0;
+
+// A calculation asked for before the engine and the separator were known, answered once both are.
+let waiting = null;
 
 const box = (id) => document.getElementById(id);
 
@@ -49,10 +52,7 @@ export function applyTexts(dict) {
 // The decimal separator the engine reads and writes with, one character.
 export function setSeparator(newSeparator) {
     separator = newSeparator;
-}
-
-export function currentSeparator() {
-    return separator;
+    answerWaiting();
 }
 
 // Shows `text` in the status line above the form; an empty text hides it.
@@ -93,27 +93,51 @@ function ClearBtnClick() {
         box(id).value = '';
 }
 
-async function Calculate() {
+function Calculate() {
     const edit = FLastEdit;
     if (!edit)
         return;
-    const caret = FCaretPos;
-    const request = ++changes;
-    let engine;
-    try {
-        engine = await engineReady;
-    } catch {
-        return; // the status line already says why there is no engine
+    waiting = { edit, caret: FCaretPos, request: ++changes };
+    answerWaiting();
+}
+
+// Answers the calculation waiting, if the form can: an entry short enough at once, in the task of
+// the key or click that asked, so its texts are in the boxes before the next frame is drawn; a
+// longer one from the worker, dropped if any box has changed by the time it comes.
+function answerWaiting() {
+    if (!waiting || !engine || separator === null)
+        return;
+    const { edit, caret, request } = waiting;
+    waiting = null;
+    if (request !== changes)
+        return; // a box changed while the engine loaded
+    const unit = unitOfBox[edit.id];
+    const text = edit.value;
+    const answer = engine.convertAtOnce(unit, text, separator);
+    if (answer) {
+        show(edit, caret, answer);
+        return;
     }
-    // A separator that changed while the engine worked (the browser's, known only once the engine
-    // is) means asking again, so that a key pressed while the page loads is answered in it.
-    let result;
-    for (let used = null; used !== separator;) {
-        used = separator;
-        result = await engine.convert(unitOfBox[edit.id], edit.value, used);
-        if (request !== changes)
-            return;
-    }
+    (async () => {
+        // A separator changed while the worker worked means asking again.
+        let result;
+        for (let used = null; used !== separator;) {
+            used = separator;
+            try {
+                result = await engine.convertInWorker(unit, text, used);
+            } catch {
+                if (request === changes)
+                    showStatus('The converter could not be loaded. Reload the page to try again.');
+                return;
+            }
+            if (request !== changes)
+                return;
+        }
+        show(edit, caret, result);
+    })();
+}
+
+function show(edit, caret, result) {
     if (result.error) {
         showError(edit, result.error);
         return;
@@ -150,10 +174,13 @@ function showError(edit, error) {
     dialog.showModal();
 }
 
-// Wires the form to an engine that is ready once `engine` resolves; keys pressed before then are
-// answered as soon as it is.
-export function startForm(engine) {
-    engineReady = engine;
+// Wires the form to an engine that is ready once `loaded` resolves; keys pressed before then are
+// answered as soon as it is and the separator is known.
+export function startForm(loaded) {
+    loaded.then((ready) => {
+        engine = ready;
+        answerWaiting();
+    }, () => {}); // the status line says why there is no engine
     for (const id of entryBoxes) {
         const entry = box(id);
         entry.addEventListener('focusout', () => FromYardsExit(entry));

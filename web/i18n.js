@@ -181,17 +181,16 @@ function showPickers(container) {
 export async function startLanguages({ applyTexts, setSeparator, browserSeparator: fromEngine,
     pickerContainer }) {
     hooks = { applyTexts, setSeparator };
-    // A picked separator holds at once; the browser's waits for the engine's rule.
+    // A picked separator holds at once; the browser's as soon as the engine's rule gives it,
+    // without waiting for the language's texts, so a key pressed while loading is answered then.
     if (chosenSeparator() !== null) setSeparator(chosenSeparator());
+    const separatorKnown = Promise.resolve(fromEngine).then((given) => {
+        browserSeparator = given;
+        setSeparator(chosenSeparator());
+        onBrowserSeparator();
+    }, () => {}); // no engine: the status line says why, and there is nothing to separate
     const picked = stored(languageKey);
     await setLanguage(languages.includes(picked) ? picked : chooseLanguage(navigator.languages));
     if (pickerContainer) showPickers(pickerContainer);
-
-    try {
-        browserSeparator = await fromEngine;
-    } catch {
-        return; // no engine: the status line says why, and there is nothing to separate
-    }
-    setSeparator(chosenSeparator());
-    onBrowserSeparator();
+    await separatorKnown;
 }

@@ -1,6 +1,7 @@
 // The converter page's benchmark (figures, not a test): Lighthouse's scores five times with their
 // medians, the bytes of the first screen and of what the service worker caches (gzip, as served),
-// and the time from Enter to the eight texts in the page at four times slower CPU.
+// the time from Enter to the eight texts in the page at four times slower CPU, and the time the
+// page's own thread takes for growing entries.
 //   node page-bench.mjs SITE_DIR [LIGHTHOUSE_RUNS]
 import { execFile } from 'node:child_process';
 import { readFile, stat } from 'node:fs/promises';
@@ -75,8 +76,26 @@ async function sizes(browser, url) {
     console.log(`service worker cache: ${kb(all)} gzipped in ${cached.length} files`);
 }
 
-// Enter in an entry box, then the time until the form has written the eight texts, measured in the
-// page from the key event's timeStamp; and whether that was before the next frame.
+// A page at `url` at four times slower CPU, the service worker kept out (each load fetches
+// afresh), the engine loaded.
+async function throttledPage(browser, url) {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await page.locator('#status').waitFor({ state: 'hidden' });
+    return { context, page };
+}
+
+const boxIds = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres', 'RoundedYards',
+    'RoundedInches', 'RoundedMetres', 'Roundedcm'];
+const unitOf = { FromYards: 'Yards', FromInches: 'Inches', FromMetres: 'Metres', FromCentimetres: 'Centimetres' };
+
+// Enter in an entry box, then the time from the key event's timeStamp until the form has written
+// the eight texts; and whether they were in the page before the next frame: the boxes as the next
+// requestAnimationFrame callback (the frame after the key) finds them must be the engine's texts
+// for the entry, as a worker of the page's own engine gives them afterwards.
 async function keyToTexts(browser, url) {
     const inputs = [['FromYards', '2 3/4'], ['FromInches', '1½'], ['FromMetres', '12.5'], ['FromCentimetres', '3/8']];
     const loads = 10;
@@ -85,44 +104,94 @@ async function keyToTexts(browser, url) {
     const all = [];
     let late = 0;
     for (let load = 0; load < loads; load++) {
-        const context = await browser.newContext({ serviceWorkers: 'block' });
-        const page = await context.newPage();
-        const session = await context.newCDPSession(page);
-        await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-        await page.goto(url);
-        await page.locator('#status').waitFor({ state: 'hidden' });
-        await page.evaluate(() => {
-            window.keyTimes = [];
-            let pending = null;
+        const { context, page } = await throttledPage(browser, url);
+        await page.evaluate((ids) => {
+            window.keys = [];
             document.addEventListener('keydown', (event) => {
                 if (event.key !== 'Enter')
                     return;
-                pending = { start: event.timeStamp, frameDrawn: false };
-                const mine = pending;
-                requestAnimationFrame(() => { mine.frameDrawn = true; });
+                const key = { start: event.timeStamp, end: null, frame: null, inFrame: null };
+                window.keys.push(key);
+                requestAnimationFrame(() => {
+                    key.frame = performance.now();
+                    key.inFrame = ids.map((id) => document.getElementById(id).value);
+                });
             }, true);
             document.getElementById('Form1').addEventListener('calculated', () => {
-                window.keyTimes.push({ time: performance.now() - pending.start, late: pending.frameDrawn });
+                window.keys.at(-1).end = performance.now();
             });
-        });
+        }, boxIds);
+        const asked = [];
         for (let key = 0; key < perLoad; key++) {
             const [box, text] = inputs[(load + key) % inputs.length];
+            asked.push([box, text]);
             await page.click(`#${box}`, { clickCount: 3 });
             await page.keyboard.type(text);
             await page.keyboard.press('Enter');
-            await page.waitForFunction((count) => window.keyTimes.length === count, key + 1);
+            await page.waitForFunction((count) => window.keys.length === count
+                && window.keys.at(-1).end !== null && window.keys.at(-1).frame !== null, key + 1);
         }
-        const times = await page.evaluate(() => window.keyTimes);
-        first.push(times[0].time);
-        for (const t of times) {
-            all.push(t.time);
-            late += t.late ? 1 : 0;
-        }
+        const keys = await page.evaluate(() => window.keys);
+        const expected = await page.evaluate(async ({ asked, ids, unitOf }) => {
+            const { startEngine } = await import('./engine/engine-client.js');
+            const engine = await startEngine(new URL('engine/', location.href).href);
+            return Promise.all(asked.map(async ([box, text]) => {
+                const { texts } = await engine.convert(unitOf[box], text, '.');
+                return ids.map((id) => (id === box ? text : texts[id]));
+            }));
+        }, { asked, ids: boxIds, unitOf });
+        keys.forEach((key, i) => {
+            const inTime = key.end <= key.frame && JSON.stringify(key.inFrame) === JSON.stringify(expected[i]);
+            late += inTime ? 0 : 1;
+            all.push(key.end - key.start);
+        });
+        first.push(keys[0].end - keys[0].start);
         await context.close();
     }
     const line = (name, values) => `${name}: median ${median(values).toFixed(1)} ms, worst ${Math.max(...values).toFixed(1)} ms over ${values.length}`;
     console.log(`Enter to texts at CPU throttling 4, ${line('first key after load', first)}`);
     console.log(`Enter to texts at CPU throttling 4, ${line('every key', all)}; after the next frame: ${late} of ${all.length}`);
+}
+
+// How long the page's own thread takes to convert growing entries at four times slower CPU, for
+// the limit above which the page sends an entry to its worker (engine-link.js's atOnceLimit):
+// long decimals, and the slowest kind found, digits that end just past a length the engine holds
+// exactly, which the engine must read to the last digit. Median and worst of five calls, after a
+// first that compiles what they run (the page runs such an entry while it loads, engine-link.js).
+async function atOnceTimes(browser, url) {
+    const { context, page } = await throttledPage(browser, url);
+    const { limit, rows } = await page.evaluate(async () => {
+        const { atOnceLimit } = await import('./engine-link.js');
+        const { startPageEngine } = await import('./engine/engine-client.js');
+        const engine = await startPageEngine(new URL('engine/', location.href).href);
+        let seed = 1;
+        const digit = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String(seed % 10); };
+        const shapes = {
+            'decimal': (n) => `1.${Array.from({ length: n - 2 }, digit).join('')}`,
+            'just past 0.5': (n) => `0.5${'0'.repeat(n - 4)}1`,
+        };
+        const lengths = [...new Set([250, 500, 1000, 2000, atOnceLimit, 4000, 8000])].sort((a, b) => a - b);
+        const found = [];
+        for (const [name, make] of Object.entries(shapes)) {
+            for (const length of lengths) {
+                const text = make(length);
+                engine.convert('Metres', text, '.');
+                const times = [];
+                for (let i = 0; i < 5; i++) {
+                    const start = performance.now();
+                    engine.convert('Metres', text, '.');
+                    times.push(performance.now() - start);
+                }
+                found.push({ name, length, times });
+            }
+        }
+        return { limit: atOnceLimit, rows: found };
+    });
+    await context.close();
+    for (const { name, length, times } of rows) {
+        const mark = length === limit ? ' (the limit)' : length > limit ? ' (sent to the worker)' : '';
+        console.log(`page thread at CPU throttling 4, ${name}, ${length} characters: median ${median(times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms${mark}`);
+    }
 }
 
 const server = await startServer(siteDir, 0);
@@ -131,6 +200,7 @@ const browser = await chromium.launch({ executablePath: chromePath, args: ['--he
 try {
     await sizes(browser, url);
     await keyToTexts(browser, url);
+    await atOnceTimes(browser, url);
     await lighthouse(url);
 } finally {
     await browser.close();

@@ -56,34 +56,126 @@ describe('converting', () => {
         assert.deepEqual(await selection(page, 'FromMetres'), [0, 0]);
     });
 
-    test('a result that comes back after a box changed is dropped', async () => {
-        // The engine's answers held back while the test says so, as from a slow engine.
-        const context = await shared.browser.newContext();
-        await context.addInitScript(() => {
-            window.held = null;
-            const PageWorker = window.Worker;
-            window.Worker = class extends PageWorker {
-                set onmessage(handler) {
-                    super.onmessage = (event) => (window.held ? window.held.push(() => handler(event)) : handler(event));
-                }
+    test('a short entry\'s texts are in the boxes when the key\'s or the click\'s own handlers end', async () => {
+        // Listeners that run after the form's own, in the same dispatch of the same event, note
+        // what the boxes hold then: the texts were written in that task, before any frame.
+        const page = await openPage(shared.browser, shared.site.url);
+        await page.evaluate((ids) => {
+            window.seen = [];
+            const note = (event) => {
+                if (event.type === 'click' ? event.target.id === 'CalculateBtn' : event.key === 'Enter')
+                    window.seen.push(ids.map((id) => document.getElementById(id).value));
             };
-        });
-        const page = await context.newPage();
-        await page.goto(shared.site.url);
-        await page.locator('#status').waitFor({ state: 'hidden' });
+            document.addEventListener('keydown', note);
+            document.addEventListener('click', note);
+        }, allBoxes);
         await typeInto(page, 'FromYards', '2 3/4');
-        await page.evaluate(() => { window.held = []; });
         await page.keyboard.press('Enter');
-        await page.keyboard.press('Tab');
-        await page.keyboard.type('36');
-        await page.evaluate(() => { const answers = window.held; window.held = null; answers.forEach((answer) => answer()); });
-        await page.waitForTimeout(100);
-        assert.deepEqual(await readBoxes(page), ['2 3/4', '36', ...empty.slice(2)]);
-        await page.keyboard.press('Enter');
-        await page.waitForFunction(() => document.getElementById('RoundedYards').value !== '');
-        const boxes = await readBoxes(page);
-        assert.deepEqual([boxes[0], boxes[1], boxes[4]], ['1', '36', '1 ']);
-        await context.close();
+        await page.click('#ClearBtn');
+        await typeInto(page, 'FromInches', '99');
+        await page.click('#CalculateBtn');
+        assert.deepEqual(await page.evaluate(() => window.seen), [
+            twoAndThreeQuarterYards,
+            ['2.75', ...twoAndThreeQuarterYards.slice(1)],
+        ]);
+    });
+
+    describe('an entry too long to convert within a frame', () => {
+        // Leading zeros: as long as wanted, and the same length as "2.75" yards.
+        const longEntry = `${'0'.repeat(5000)}2.75`;
+        const twoPointSevenFiveYards = ['2.75', ...twoAndThreeQuarterYards.slice(1)];
+
+        // A page whose worker's messages are held while window.held is an array, with the
+        // conversions sent to the worker counted in window.sentToWorker and its answers handed to
+        // the page in window.answered.
+        async function pageWithHeldWorker() {
+            const wasmFetches = [];
+            const page = await openPage(shared.browser, shared.site.url, {}, async (opening) => {
+                opening.on('request', (request) => request.url().endsWith('.wasm') && wasmFetches.push(request.url()));
+                await opening.addInitScript(() => {
+                    window.held = null;
+                    window.sentToWorker = 0;
+                    window.answered = 0;
+                    const PageWorker = window.Worker;
+                    window.Worker = class extends PageWorker {
+                        set onmessage(handler) {
+                            super.onmessage = (event) => {
+                                const deliver = () => {
+                                    handler(event);
+                                    if ('sequence' in event.data)
+                                        window.answered++;
+                                };
+                                if (window.held)
+                                    window.held.push(deliver);
+                                else
+                                    deliver();
+                            };
+                        }
+
+                        postMessage(message, ...rest) {
+                            if (message?.call === 'convert')
+                                window.sentToWorker++;
+                            super.postMessage(message, ...rest);
+                        }
+                    };
+                });
+            });
+            return { context: page.context(), page, wasmFetches };
+        }
+
+        // Pastes `text` into an entry box, as one input, as a paste gives it.
+        async function pasteInto(page, id, text) {
+            await page.click(`#${id}`, { clickCount: 3 });
+            await page.keyboard.insertText(text);
+        }
+
+        test('goes to the worker, which answers it with the engine compiled once', async () => {
+            const { context, page, wasmFetches } = await pageWithHeldWorker();
+            await typeInto(page, 'FromYards', '2 3/4');
+            await page.keyboard.press('Enter');
+            assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+            assert.equal(await page.evaluate(() => window.sentToWorker), 0);
+            await page.click('#ClearBtn');
+            await pasteInto(page, 'FromYards', longEntry);
+            await page.keyboard.press('Enter');
+            const boxes = await boxesChangedFrom(page, [longEntry, ...empty.slice(1)]);
+            assert.deepEqual(boxes, [longEntry, ...twoPointSevenFiveYards.slice(1)]);
+            assert.equal(await page.evaluate(() => window.sentToWorker), 1);
+            assert.equal(wasmFetches.length, 1, wasmFetches.join(' '));
+            assert.deepEqual(page.errors, []);
+            await context.close();
+        });
+
+        test('while the worker works the page answers short entries, and a late result is dropped', async () => {
+            const { context, page } = await pageWithHeldWorker();
+            const release = () => page.evaluate(() => {
+                const messages = window.held;
+                window.held = null;
+                messages.forEach((deliver) => deliver());
+            });
+            await pasteInto(page, 'FromYards', longEntry);
+            await page.evaluate(() => { window.held = []; });
+            await page.keyboard.press('Enter');
+            // A short entry is answered at once while the long one is out.
+            await typeInto(page, 'FromInches', '36');
+            await page.keyboard.press('Enter');
+            const shortAnswer = await readBoxes(page);
+            assert.deepEqual([shortAnswer[0], shortAnswer[1], shortAnswer[4]], ['1', '36', '1 ']);
+            await release();
+            await page.waitForFunction(() => window.answered === 1);
+            assert.deepEqual(await readBoxes(page), shortAnswer);
+            // A key typed into the box while its long entry is out drops the answer too.
+            await pasteInto(page, 'FromYards', longEntry);
+            await page.evaluate(() => { window.held = []; });
+            await page.keyboard.press('Enter');
+            await page.keyboard.type('5');
+            await release();
+            await page.waitForFunction(() => window.answered === 2);
+            assert.deepEqual(await readBoxes(page), [`${longEntry}5`, ...shortAnswer.slice(1)]);
+            assert.equal(await page.evaluate(() => window.sentToWorker), 2);
+            assert.deepEqual(page.errors, []);
+            await context.close();
+        });
     });
 
     test('the separator comes from the browser\'s language', async () => {
@@ -169,32 +261,55 @@ test('Tab walks the entry boxes and buttons in the window\'s order, past the rou
 });
 
 describe('states before the form works', () => {
-    test('while the engine loads the page says so, and a key pressed meanwhile is answered', async () => {
-        const slow = await serveHolding('.wasm');
-        try {
+    // In German too: the key waits for the separator the browser's language gives, which comes
+    // from the engine.
+    const loading = [
+        { locale: 'en-US', texts: twoAndThreeQuarterYards },
+        { locale: 'de-DE', texts: ['2 3/4', '99', '2,5146099', '251,46099', '2 3/4', '99 ', '2,6', '251,5'] },
+    ];
+    for (const row of loading) {
+        test(`${row.locale}: while the engine loads the page says so, and a key pressed meanwhile is answered`, async () => {
+            const slow = await serveHolding('.wasm');
+            try {
+                const context = await shared.browser.newContext({ locale: row.locale });
+                const page = await context.newPage();
+                await page.goto(slow.url);
+                await page.locator('#status').waitFor();
+                assert.notEqual(await page.textContent('#status'), '');
+                if (row.locale === 'en-US')
+                    assert.equal(await page.textContent('#status'), 'Loading the converter…');
+                await typeInto(page, 'FromYards', '2 3/4');
+                await page.keyboard.press('Enter');
+                assert.deepEqual(await readBoxes(page), ['2 3/4', ...empty.slice(1)]);
+                slow.release();
+                await page.locator('#status').waitFor({ state: 'hidden' });
+                assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), row.texts);
+                await context.close();
+            } finally {
+                await slow.stop();
+            }
+        });
+    }
+
+    // What the status line says without each thing the engine needs; and Enter changes nothing.
+    const missing = [
+        { name: 'WebAssembly', status: /needs a browser that runs WebAssembly/ },
+        { name: 'Worker', status: /could not be loaded/ },
+    ];
+    for (const row of missing) {
+        test(`without ${row.name} the page says so and converts nothing`, async () => {
             const context = await shared.browser.newContext();
+            await context.addInitScript((name) => { delete globalThis[name]; }, row.name);
             const page = await context.newPage();
-            await page.goto(slow.url);
-            assert.equal(await page.textContent('#status'), 'Loading the converter…');
+            await page.goto(shared.site.url);
+            await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
+                row.status.source);
             await typeInto(page, 'FromYards', '2 3/4');
             await page.keyboard.press('Enter');
-            slow.release();
-            await page.locator('#status').waitFor({ state: 'hidden' });
-            assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), twoAndThreeQuarterYards);
+            assert.deepEqual(await readBoxes(page), ['2 3/4', ...empty.slice(1)]);
             await context.close();
-        } finally {
-            await slow.stop();
-        }
-    });
-
-    test('without WebAssembly the page says what it needs', async () => {
-        const context = await shared.browser.newContext();
-        await context.addInitScript(() => { delete globalThis.WebAssembly; });
-        const page = await context.newPage();
-        await page.goto(shared.site.url);
-        await page.waitForFunction(() => /WebAssembly/.test(document.getElementById('status').textContent));
-        await context.close();
-    });
+        });
+    }
 
     test('without JavaScript the page says what it needs, and no loading message', async () => {
         const context = await shared.browser.newContext({ javaScriptEnabled: false });

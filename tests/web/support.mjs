@@ -92,14 +92,16 @@ export function sharedSiteAndBrowser() {
     return shared;
 }
 
-// A page at `url` with the engine loaded, the status line cleared.
-export async function openPage(browser, url, options = {}) {
+// A page at `url` with the engine loaded, the status line cleared; `prepare(page)` runs before it
+// is opened (init scripts, listeners).
+export async function openPage(browser, url, options = {}, prepare = async () => {}) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
     page.errors = errors;
+    await prepare(page);
     await page.goto(url);
     await page.locator('#status').waitFor({ state: 'hidden' });
     return page;

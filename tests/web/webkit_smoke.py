@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The page in WebKit, the engine of every browser on an iPhone: it loads, converts "2 3/4" typed
-key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone.
+key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone;
+an entry too long for the page's own thread is converted by its worker.
 Runs under an X server (xvfb-run): WebKitGTK's driver has no headless mode."""
 import os
 import re
@@ -62,6 +63,18 @@ def main():
         check("changes no box", values() == typed, values())
         focused = driver.execute_script("return document.activeElement.id")
         check("gives the box back its focus", focused == "FromMetres", focused)
+
+        # Pasted, as one input: leading zeros before 2.75 yards, too long to convert on the page.
+        long_entry = "0" * 5000 + "2.75"
+        box("ClearBtn").click()
+        driver.execute_script(
+            "const box = document.getElementById('FromYards');"
+            "box.focus(); box.value = arguments[0];"
+            "box.dispatchEvent(new InputEvent('input', { bubbles: true }));", long_entry)
+        box("FromYards").send_keys(Keys.ENTER)
+        wait.until(lambda d: box("Roundedcm").get_property("value") != "")
+        check("converts a long entry in its worker",
+              values() == [long_entry] + TWO_AND_THREE_QUARTER_YARDS[1:], values()[1:])
     finally:
         driver.quit()
         server.terminate()

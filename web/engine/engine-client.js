@@ -1,11 +1,19 @@
-// The page's way to the engine, which runs in a Web Worker (engine-worker.js) so that a long entry
-// (a million digits takes seconds) never freezes the page.
+// The page's way to the engine. The .wasm is fetched and compiled once, and the page makes its
+// instances from that one compiled module: one on its own thread, which answers at once (inside a
+// key's handler, so the texts are in the boxes before the next frame is drawn), and one in a Web
+// Worker (engine-worker.js), for a long entry (a million digits takes seconds) that must not
+// freeze the page.
 //
-//   const engine = await startEngine(baseUrl);   // baseUrl: the folder holding engine-worker.js,
-//                                                 // pellowind-engine.js and pellowind-engine.wasm
-//   const answer = await engine.convert('Yards', '2 3/4', '.');
-//     -> { sequence, texts: { FromYards: '', FromInches: '99', ..., Roundedcm: '251.5' } }
-//     or { sequence, error: { className: 'EConvertError', message: 'Error in FromYards box' } }
+//   const compiled = compileEngine(baseUrl);  // baseUrl: the folder holding engine-worker.js,
+//                                             // pellowind-engine.js and pellowind-engine.wasm
+//   const here = await startPageEngine(baseUrl, compiled);
+//   here.convert('Yards', '2 3/4', '.')
+//     -> { texts: { FromYards: '', FromInches: '99', ..., Roundedcm: '251.5' } }
+//     or { error: { className: 'EConvertError', message: 'Error in FromYards box' } }
+//   here.separatorFor(',') -> ','             here.widestTexts(',') -> [...]
+//
+//   const engine = await startEngine(baseUrl, compiled);   // the worker; compiles if not given
+//   const answer = await engine.convert('Yards', '2 3/4', '.');   // as above, with its sequence
 //   await engine.separatorFor(',')   -> ','        await engine.widestTexts(',') -> [...]
 //
 // Dropping late results: the worker answers in order, one request at a time, and every request
@@ -17,9 +25,49 @@
 //   if (answer.sequence <= changedAt) return;   // a box changed meanwhile
 // Each promise also carries its number as `.sequence`, known before the answer comes.
 
-export async function startEngine(baseUrl = new URL('.', import.meta.url)) {
+const here = () => new URL('.', import.meta.url);
+
+// The engine's .wasm, fetched and compiled: streamed as it arrives where the host sends it as
+// application/wasm, else compiled from its bytes.
+export async function compileEngine(baseUrl = here()) {
+    const url = new URL('pellowind-engine.wasm', baseUrl);
+    const response = await fetch(url);
+    if (!response.ok)
+        throw new Error(`${url}: ${response.status}`);
+    const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+    if (type === 'application/wasm' && typeof WebAssembly.compileStreaming === 'function')
+        return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// A classic script of the engine's folder in the page, once.
+const scripts = new Map();
+function loadScript(url) {
+    if (!scripts.has(url)) {
+        scripts.set(url, new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = url;
+            script.onload = resolve;
+            script.onerror = () => reject(new Error(`${url} could not be loaded`));
+            document.head.append(script);
+        }));
+    }
+    return scripts.get(url);
+}
+
+// The engine on the page's own thread: the calls of engine-worker.js's bindEngine, answered at
+// once. Each call holds the page's thread for as long as it takes.
+export async function startPageEngine(baseUrl = here(), compiled = compileEngine(baseUrl)) {
+    await Promise.all(['pellowind-engine.js', 'engine-worker.js']
+        .map((file) => loadScript(new URL(file, baseUrl).href)));
+    return globalThis.instantiateEngine(await compiled);
+}
+
+// The engine in a Web Worker, every call answered by a promise.
+export async function startEngine(baseUrl = here(), compiled = null) {
     if (typeof WebAssembly !== 'object' || typeof Worker !== 'function')
         throw new Error('This browser cannot run WebAssembly in a worker');
+    compiled ??= compileEngine(baseUrl);
     const worker = new Worker(new URL('engine-worker.js', baseUrl));
     const waiting = new Map();
     let lastSequence = 0;
@@ -35,6 +83,7 @@ export async function startEngine(baseUrl = new URL('.', import.meta.url)) {
             else
                 reject(new Error(data.failure || 'The engine could not be loaded'));
         };
+        Promise.resolve(compiled).then((module) => worker.postMessage({ compiled: module }), reject);
     });
 
     worker.onmessage = ({ data }) => {

@@ -1,10 +1,13 @@
-// The engine in a Web Worker: loads pellowind-engine.js and .wasm from this script's own folder and
-// answers engine-client.js's requests one at a time, so that a long entry never holds up the page.
-// Requests are { sequence, call, args }; each answer is { sequence, value } or { sequence, failure }.
-// The first message tells whether the engine loaded: { ready: true } or { failure }.
+// The engine in a Web Worker: loads pellowind-engine.js from this script's own folder, makes an
+// instance of the .wasm the page compiled and sent it, and answers engine-client.js's requests one
+// at a time, so that a long entry never holds up the page.
+// The page's first message is { compiled } (a WebAssembly.Module); the worker's first answer tells
+// whether the engine is ready: { ready: true } or { failure }. Requests are then
+// { sequence, call, args }; each answer is { sequence, value } or { sequence, failure }.
 //
-// Under node (the benchmark and the tests) the same file gives bindEngine, the calls over a loaded
-// module, so that what is measured there is what the page runs.
+// On the page's own thread, loaded as a classic script, the same file gives bindEngine and
+// instantiateEngine as globals; under node (the benchmark and the tests) it gives bindEngine, the
+// calls over a loaded module, so that what is measured there is what the page runs.
 'use strict';
 
 const UNITS = ['Yards', 'Inches', 'Metres', 'Centimetres'];
@@ -58,11 +61,28 @@ function bindEngine(module) {
     };
 }
 
+// An instance of the engine made from `compiled`, the .wasm compiled once by the page
+// (engine-client.js's compileEngine), with the calls over it: the same on the page's own thread,
+// where this file is loaded as a classic script beside pellowind-engine.js, and in the worker.
+function instantiateEngine(compiled) {
+    return new Promise((resolve, reject) => {
+        createPellowindEngine({
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(compiled, imports)
+                    .then((instance) => receive(instance, compiled), reject);
+                return {};
+            },
+        }).then((module) => resolve(bindEngine(module)), reject);
+    });
+}
+
 if (typeof module === 'object' && module.exports) {
     module.exports = { bindEngine, UNITS, BOXES };
 } else if (typeof importScripts === 'function') {
+    // The worker. Its first message is the compiled .wasm, { compiled }; it then answers.
     let calls = null;
     const pending = [];
+    const failed = (e) => self.postMessage({ failure: String(e && e.message || e) });
     const answer = ({ sequence, call, args }) => {
         try {
             self.postMessage({ sequence, value: calls[call](...args) });
@@ -70,22 +90,23 @@ if (typeof module === 'object' && module.exports) {
             self.postMessage({ sequence, failure: String(e && e.message || e) });
         }
     };
-    self.onmessage = (event) => {
-        if (calls)
-            answer(event.data);
-        else
-            pending.push(event.data);
+    const start = ({ compiled }) => {
+        self.onmessage = (event) => {
+            if (calls)
+                answer(event.data);
+            else
+                pending.push(event.data);
+        };
+        instantiateEngine(compiled).then((ready) => {
+            calls = ready;
+            self.postMessage({ ready: true });
+            pending.splice(0).forEach(answer);
+        }, failed);
     };
     try {
         importScripts(new URL('pellowind-engine.js', self.location.href).href);
-        createPellowindEngine({
-            locateFile: (file) => new URL(file, self.location.href).href,
-        }).then((module) => {
-            calls = bindEngine(module);
-            self.postMessage({ ready: true });
-            pending.splice(0).forEach(answer);
-        }, (e) => self.postMessage({ failure: String(e && e.message || e) }));
+        self.onmessage = (event) => start(event.data);
     } catch (e) {
-        self.postMessage({ failure: String(e && e.message || e) });
+        failed(e);
     }
 }
