@@ -208,8 +208,13 @@ describe('errors', () => {
             await dialog.waitFor();
             assert.equal(await page.textContent('#ErrorText'), `Error in ${row.box} box.`);
             assert.equal(await focusedId(page), 'ErrorOK');
+            // The browser fires the dialog's close event in a task of its own after hiding it; the
+            // page selects the text there, in a listener added before this one.
+            const closed = page.evaluate(() => new Promise((resolve) => {
+                document.getElementById('ErrorBox').addEventListener('close', () => resolve(), { once: true });
+            }));
             await page.keyboard.press('Enter');
-            await dialog.waitFor({ state: 'hidden' });
+            await closed;
             assert.deepEqual(await readBoxes(page), typed);
             assert.notDeepEqual(typed, shown);
             assert.equal(await focusedId(page), row.box);
