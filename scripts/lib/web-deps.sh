@@ -18,7 +18,7 @@ GMP_CONFIGURE_FLAGS=(--host=none --disable-assembly --enable-static --disable-sh
 # significand then takes two limbs, which its fast paths for one limb do not cover).
 GMP_LIMB=${PELLOWIND_GMP_LIMB:-longlong}
 MPFR_CONFIGURE_FLAGS=(--host=wasm32-unknown-emscripten --enable-static --disable-shared)
-# Optimised for size: the page's .wasm is 9 KB smaller gzipped than with -O2, and a conversion
+# Optimised for size: the page's .wasm is 14 KB smaller gzipped than with -O2, and a conversion
 # through the entry no slower (scripts/web-bench), since at 64 bits of precision MPFR's time goes
 # in short paths that -Os compiles as well.
 WEB_DEPS_CFLAGS="-Os"

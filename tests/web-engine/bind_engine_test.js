@@ -37,7 +37,8 @@ async function main() {
     check('zeroDivide', engine.convert('Yards', '1/0', '.'), answer('zeroDivide'));
     check('invalidOp', engine.convert('Yards', '0/0', '.'), answer('invalidOp'));
     check('overflow', engine.convert('Yards', '1e4000', '.'), answer('overflow'));
-    check('intOverflow', engine.convert('Centimetres', '2147483647.95', '.'), answer('intOverflow'));
+    check('intOverflow', engine.convert('Centimetres', '2147483647.95', '.'),
+        answer('intOverflow'));
     check('comma', engine.separatorFor(','), expected.comma);
     check('arabic', engine.separatorFor('\u066B'), expected.arabic);
     check('none', engine.separatorFor(''), expected.none);

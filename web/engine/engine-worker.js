@@ -30,8 +30,10 @@ function bindEngine(module) {
         const heap = module.HEAPU8;
         for (let i = 0; i < length; ++i) {
             const unit = text.charCodeAt(i);
-            if (unit >= 0x80)
-                return i + encoder.encodeInto(text.slice(i), heap.subarray(at + i, at + room)).written;
+            if (unit >= 0x80) {
+                const rest = heap.subarray(at + i, at + room);
+                return i + encoder.encodeInto(text.slice(i), rest).written;
+            }
             heap[at + i] = unit;
         }
         return length;
