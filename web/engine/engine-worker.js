@@ -15,16 +15,49 @@ const BOXES = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres', 'Roun
     'RoundedInches', 'RoundedMetres', 'Roundedcm'];
 
 // The calls of the page over a loaded module. The module does all the reading, arithmetic and
-// writing; here texts only cross the boundary, as UTF-8 bytes in the module's buffer.
+// writing; here texts only cross the boundary, as UTF-8 bytes in the module's buffer
+// (pellowind_engine.cpp says how they lie there).
 function bindEngine(module) {
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
 
-    // The zero-ended texts the module wrote at the start of its buffer.
-    function texts(length) {
+    // The typed text into the module's buffer as UTF-8; returns its bytes. What is typed is nearly
+    // always ASCII, which is its own UTF-8: copied unit by unit, which for a short text costs less
+    // than a call to the encoder; the encoder takes over at the first other unit.
+    function putText(text) {
+        const length = text.length;
+        // At most three bytes of UTF-8 for each UTF-16 unit.
+        const room = length * 3;
+        const at = module._pellowind_buffer(room);
+        // Read after the call: a buffer that grew may have grown the memory, and a new view.
+        const heap = module.HEAPU8;
+        for (let i = 0; i < length; ++i) {
+            const unit = text.charCodeAt(i);
+            if (unit >= 0x80) {
+                const rest = heap.subarray(at + i, at + room);
+                return i + encoder.encodeInto(text.slice(i), rest).written;
+            }
+            heap[at + i] = unit;
+        }
+        return length;
+    }
+
+    // The texts the module wrote at the start of its buffer, `bytes` bytes of UTF-8 after their
+    // count and lengths: decoded at once, then cut at the lengths.
+    function texts(bytes) {
+        const heap = module.HEAPU8;
         const start = module._pellowind_buffer(0);
-        const bytes = module.HEAPU8.subarray(start, start + length - 1);
-        return decoder.decode(bytes).split('\0');
+        const count = heap[start] | heap[start + 1] << 8;
+        const textsAt = start + 2 + 2 * count;
+        const all = decoder.decode(heap.subarray(textsAt, textsAt + bytes));
+        const values = new Array(count);
+        let from = 0;
+        for (let i = 0, at = start + 2; i < count; ++i, at += 2) {
+            const to = from + (heap[at] | heap[at + 1] << 8);
+            values[i] = all.slice(from, to);
+            from = to;
+        }
+        return values;
     }
 
     function codePointOf(separator) {
@@ -36,20 +69,20 @@ function bindEngine(module) {
             const unitIndex = UNITS.indexOf(unit);
             if (unitIndex < 0)
                 throw new RangeError(`unknown unit ${unit}`);
-            text = String(text);
-            // At most three bytes of UTF-8 for each UTF-16 unit.
-            const room = text.length * 3;
-            const at = module._pellowind_buffer(room);
-            const { written } = encoder.encodeInto(text, module.HEAPU8.subarray(at, at + room));
+            const written = putText(String(text));
             const length = module._pellowind_convert(unitIndex, written, codePointOf(separator));
             if (length < 0) {
                 const [className, message] = texts(-length);
                 return { error: { className, message } };
             }
-            const values = texts(length);
-            const result = {};
-            BOXES.forEach((name, i) => { result[name] = values[i]; });
-            return { texts: result };
+            const t = texts(length);
+            // In BOXES' order.
+            return {
+                texts: {
+                    FromYards: t[0], FromInches: t[1], FromMetres: t[2], FromCentimetres: t[3],
+                    RoundedYards: t[4], RoundedInches: t[5], RoundedMetres: t[6], Roundedcm: t[7],
+                },
+            };
         },
         separatorFor(decimalText) {
             const first = String(decimalText).codePointAt(0);

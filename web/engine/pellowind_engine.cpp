@@ -4,8 +4,10 @@
 // JavaScript beside it (engine-worker.js) only copies bytes in and out.
 //
 // The buffer: the caller writes the typed text as UTF-8 at pellowind_buffer(size); every answer is
-// written back to the start of the buffer as UTF-8 texts, each ended by a zero byte, and the call
-// returns the number of bytes written. Nothing else is shared between calls.
+// written back to the start of the buffer: the number of texts and the length of each in UTF-16
+// units, 16 bits each, little-endian, then the texts' UTF-8 bytes one after the other; the call
+// returns the number of those bytes. The lengths let the caller decode all the texts at once and
+// cut them apart without searching. Nothing else is shared between calls.
 
 #include <engine/conversion.h>
 #include <engine/decimal_separator.h>
@@ -16,94 +18,134 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-std::vector<char> buffer(256);
+// Room for any conversion's answer from the start (eight texts of at most 31 characters, each at
+// most three bytes of UTF-8), so that the usual call never reallocates.
+std::vector<unsigned char> buffer(1024);
 
-// The engine's Windows-1252 bytes for UTF-8 text, as the window makes them from what is typed: a
-// character the code page cannot hold becomes '?' (two for one beyond U+FFFF, as the window's two
-// UTF-16 units), which no reading accepts. The caller's encoder gives well-formed UTF-8 (a lone
-// surrogate already became U+FFFD); anything else here also becomes '?'.
-std::string ansiFromUtf8(std::string_view utf8)
+// The engine's Windows-1252 bytes for the `size` bytes of UTF-8 at the buffer's start, written
+// over them (each character becomes one byte, or two for one of four bytes, so the bytes never
+// overtake the text being read); returns their count. A character the code page cannot hold becomes
+// '?' (two for one beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts. The
+// caller's encoder gives well-formed UTF-8 (a lone surrogate already became U+FFFD); anything else
+// here also becomes '?'.
+std::size_t ansiInPlace(std::size_t size)
 {
-    std::string ansi;
-    ansi.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
+    unsigned char *const text = buffer.data();
+    std::size_t from = 0;
+    while (from < size && text[from] < 0x80)
+        ++from;
+    std::size_t to = from;
+    while (from < size) {
+        const unsigned char lead = text[from];
         if (lead < 0x80) {
-            ansi.push_back(static_cast<char>(lead));
-            ++i;
+            text[to++] = lead;
+            ++from;
             continue;
         }
         const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         char32_t c = lead & (0x7F >> length);
-        bool wellFormed = length > 1 && i + length <= utf8.size();
+        bool wellFormed = length > 1 && from + length <= size;
         for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            const unsigned char next = text[from + k];
             wellFormed = (next & 0xC0) == 0x80;
             c = c << 6 | (next & 0x3F);
         }
         if (!wellFormed) {
-            ansi.push_back('?');
-            ++i;
+            text[to++] = '?';
+            ++from;
             continue;
         }
-        i += length;
-        if (const std::optional<char> byte = engine::ansiByteOf(c))
-            ansi.push_back(*byte);
-        else
-            ansi.append(c > 0xFFFF ? 2 : 1, '?');
+        from += length;
+        if (const std::optional<char> byte = engine::ansiByteOf(c)) {
+            text[to++] = static_cast<unsigned char>(*byte);
+        } else {
+            text[to++] = '?';
+            if (c > 0xFFFF)
+                text[to++] = '?';
+        }
     }
-    return ansi;
+    return to;
 }
 
-// An answer being made; its room is kept from call to call.
+// The UTF-16 units of well-formed UTF-8: one for each character, two for one of four bytes.
+std::size_t utf16Length(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (const char byte : utf8) {
+        const auto b = static_cast<unsigned char>(byte);
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return units;
+}
+
+// An answer written straight into the buffer, as described at the top.
 class Answer
 {
 public:
-    Answer() { text.clear(); }
+    // Room for `count` texts of at most `bytes` bytes of UTF-8 in all.
+    Answer(std::size_t count, std::size_t bytes)
+    {
+        const std::size_t room = 2 + 2 * count + bytes;
+        if (buffer.size() < room)
+            buffer.resize(room);
+        put16(buffer.data(), count);
+        length = buffer.data() + 2;
+        start = length + 2 * count;
+        end = start;
+    }
     void addAnsi(std::string_view ansi)
     {
+        putLength(ansi.size());
         for (const char byte : ansi)
-            addCodePoint(engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
-        text.push_back('\0');
+            putCodePoint(engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
     }
     void addUtf8(std::string_view utf8)
     {
-        text.append(utf8);
-        text.push_back('\0');
+        putLength(utf16Length(utf8));
+        for (const char byte : utf8)
+            *end++ = static_cast<unsigned char>(byte);
     }
-    // Copies the answer to the buffer; returns its length.
-    int written()
-    {
-        if (buffer.size() < text.size())
-            buffer.resize(text.size());
-        text.copy(buffer.data(), text.size());
-        return static_cast<int>(text.size());
-    }
+    int written() const { return static_cast<int>(end - start); }
 
 private:
-    void addCodePoint(char32_t c)
+    static void put16(unsigned char *at, std::size_t value)
+    {
+        if (value > 0xFFFF)
+            throw std::length_error("text too long for the entry's answer");
+        at[0] = static_cast<unsigned char>(value);
+        at[1] = static_cast<unsigned char>(value >> 8);
+    }
+    void putLength(std::size_t units)
+    {
+        put16(length, units);
+        length += 2;
+    }
+    void putCodePoint(char32_t c)
     {
         if (c < 0x80) {
-            text.push_back(static_cast<char>(c));
+            *end++ = static_cast<unsigned char>(c);
         } else if (c < 0x800) {
-            text.push_back(static_cast<char>(0xC0 | c >> 6));
-            text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *end++ = static_cast<unsigned char>(0xC0 | c >> 6);
+            *end++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
         } else {
             // Every character of the code page lies in the Basic Multilingual Plane.
-            text.push_back(static_cast<char>(0xE0 | c >> 12));
-            text.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-            text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *end++ = static_cast<unsigned char>(0xE0 | c >> 12);
+            *end++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            *end++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
         }
     }
 
-    static inline std::string text;
+    unsigned char *length;
+    unsigned char *start;
+    unsigned char *end;
 };
 
 // The separator the page passes (a character of the code page, as separatorFor gave it).
@@ -117,7 +159,7 @@ char separatorByte(std::uint32_t codePoint)
 extern "C" {
 
 // Room for `size` bytes of typed text; valid until the next call.
-char *pellowind_buffer(std::size_t size)
+unsigned char *pellowind_buffer(std::size_t size)
 {
     if (buffer.size() < size)
         buffer.resize(size);
@@ -127,8 +169,8 @@ char *pellowind_buffer(std::size_t size)
 // Converts the `size` bytes of UTF-8 at the buffer, typed into the entry box of `unit` (0 yards, 1
 // inches, 2 metres, 3 centimetres), with the decimal separator `separator` (a code point). Gives
 // the eight texts in box order (the entry boxes, then the rounded-up ones; the typed box's own
-// entry text empty, since the page keeps what was typed) and returns the length; or, when the
-// engine raises an error, gives its class name and its message and returns minus the length.
+// entry text empty, since the page keeps what was typed) and returns their bytes; or, when the
+// engine raises an error, gives its class name and its message and returns minus their bytes.
 //   unit 0, "2 3/4", '.' -> 8 texts "", "99", "2.5146099", "251.46099", "2 3/4", "99 ", "2.6",
 //                                   "251.5"
 //   unit 0, "x", '.' -> -(texts "EConvertError", "Error in FromYards box")
@@ -136,14 +178,17 @@ int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
 {
     const auto entryUnit = static_cast<engine::Unit>(unit);
     const char sep = separatorByte(separator);
-    const std::string typed = ansiFromUtf8({ buffer.data(), size });
-    Answer answer;
+    const std::string_view typed(reinterpret_cast<const char *>(buffer.data()), ansiInPlace(size));
     try {
         const engine::Conversion conversion = engine::ConvertLength(entryUnit, typed, sep);
+        std::size_t bytes = 0;
+        conversion.texts.forEach([&bytes](const engine::ShortText &text) { bytes += text.size(); });
+        Answer answer(8, 3 * bytes);
         conversion.texts.forEach(
             [&answer](const engine::ShortText &text) { answer.addAnsi(text.view()); });
         return answer.written();
     } catch (const engine::Exception &error) {
+        Answer answer(2, error.className().size() + error.message().size());
         answer.addUtf8(error.className());
         answer.addUtf8(error.message());
         return -answer.written();
@@ -160,12 +205,15 @@ std::int32_t pellowind_separator_for(std::int32_t codePoint)
         engine::codePointOfAnsi(static_cast<unsigned char>(engine::decimalSeparatorFor(first))));
 }
 
-// The widest texts a box must hold with `separator` (a code point), each ended by a zero byte;
-// returns the length.
+// The widest texts a box must hold with `separator` (a code point); returns their bytes.
 int pellowind_widest_texts(std::uint32_t separator)
 {
-    Answer answer;
-    for (const std::string &text : engine::WidestTexts(separatorByte(separator)))
+    const std::vector<std::string> texts = engine::WidestTexts(separatorByte(separator));
+    std::size_t bytes = 0;
+    for (const std::string &text : texts)
+        bytes += text.size();
+    Answer answer(texts.size(), 3 * bytes);
+    for (const std::string &text : texts)
         answer.addAnsi(text);
     return answer.written();
 }
