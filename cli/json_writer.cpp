@@ -62,6 +62,14 @@ public:
         *at++ = '"';
     }
 
+    // A text that is plain in JSON as it is (a unit's name), in quotes.
+    void plain(std::string_view value)
+    {
+        *at++ = '"';
+        put(value);
+        *at++ = '"';
+    }
+
     // An engine's text that is plain in JSON as it is, copied whole with its room.
     void plainString(const engine::ShortText &value)
     {
@@ -118,13 +126,19 @@ private:
 class RoomCount
 {
 public:
-    std::size_t room() const { return count; }
+    constexpr std::size_t room() const { return count; }
 
-    void put(std::string_view text) { count += text.size(); }
-    void number(long long) { count += longestNumber; }
     // Six bytes for one ("\u001f"), and the quotes.
-    void string(std::string_view value) { count += 6 * value.size() + 2; }
-    void plainString(const engine::ShortText &) { count += engine::ShortText::CopyRoom + 2; }
+    static constexpr std::size_t stringRoom(std::size_t size) { return 6 * size + 2; }
+
+    constexpr void put(std::string_view text) { count += text.size(); }
+    constexpr void number(long long) { count += longestNumber; }
+    constexpr void string(std::string_view value) { count += stringRoom(value.size()); }
+    constexpr void plain(std::string_view value) { count += value.size() + 2; }
+    constexpr void plainString(const engine::ShortText &)
+    {
+        count += engine::ShortText::CopyRoom + 2;
+    }
 
 private:
     std::size_t count = 0;
@@ -133,7 +147,8 @@ private:
 // The pieces of every object, in order, for a JsonLine to write or a RoomCount to measure. Inline
 // into each object, so that a JsonLine's place stays in a register from piece to piece.
 template <typename Json>
-[[gnu::always_inline]] inline void lineAndInput(Json &json, long long line, std::string_view input)
+[[gnu::always_inline]] constexpr void lineAndInput(
+    Json &json, long long line, std::string_view input)
 {
     json.put("{");
     if (line > 0) {
@@ -145,11 +160,12 @@ template <typename Json>
     json.string(input);
 }
 
-// The entry boxes' texts or the rounded-up ones.
+// The entry boxes' texts or the rounded-up ones. Unit by unit as written out, not a loop, so that
+// the length of each key is a constant where it is copied.
 template <typename Json, typename Texts>
-[[gnu::always_inline]] inline void texts(Json &json, const Texts &values, bool rounded)
+[[gnu::always_inline]] constexpr void texts(Json &json, const Texts &values, bool rounded)
 {
-    for (const Unit unit : allUnits) {
+    const auto text = [&](Unit unit) {
         json.put(textKeys[static_cast<std::size_t>(unit)]);
         if constexpr (std::is_same_v<Texts, ConversionTexts>) {
             json.plainString(rounded ? values.rounded(unit) : values.entry(unit));
@@ -157,17 +173,22 @@ template <typename Json, typename Texts>
             const auto i = static_cast<std::size_t>(unit);
             json.string(rounded ? values.roundedUp[i] : values.exact[i]);
         }
-    }
+    };
+    static_assert(std::size(allUnits) == 4);
+    text(allUnits[0]);
+    text(allUnits[1]);
+    text(allUnits[2]);
+    text(allUnits[3]);
     json.put("}");
 }
 
 template <typename Json, typename Texts>
-[[gnu::always_inline]] inline void conversion(
+[[gnu::always_inline]] constexpr void conversion(
     Json &json, long long line, std::string_view input, Unit unit, const Texts &values)
 {
     lineAndInput(json, line, input);
     json.put(", \"unit\": ");
-    json.string(unitName(unit));
+    json.plain(unitName(unit));
     json.put(", \"exact\": ");
     texts(json, values, false);
     json.put(", \"rounded_up\": ");
@@ -176,7 +197,7 @@ template <typename Json, typename Texts>
 }
 
 template <typename Json>
-[[gnu::always_inline]] inline void error(Json &json, long long line, std::string_view input,
+[[gnu::always_inline]] constexpr void error(Json &json, long long line, std::string_view input,
     std::string_view message, std::string_view errorClass)
 {
     lineAndInput(json, line, input);
@@ -188,14 +209,12 @@ template <typename Json>
 }
 
 // Appends what `write` writes to a JsonLine, in one piece: dozens of appends of a few bytes each
-// cost more than making the texts. Measured first by the same `write` on a RoomCount; nearly
-// every object fits a buffer on the stack.
-template <typename Write> void appendObject(std::string &out, Write write)
+// cost more than making the texts. `room` is what the same `write` takes on a RoomCount, or
+// more; nearly every object fits a buffer on the stack.
+template <typename Write> void appendObject(std::string &out, std::size_t room, Write write)
 {
-    RoomCount count;
-    write(count);
     constexpr std::size_t stackRoom = 2048;
-    if (count.room() <= stackRoom) {
+    if (room <= stackRoom) {
         char buffer[stackRoom];
         JsonLine json(buffer);
         write(json);
@@ -203,11 +222,31 @@ template <typename Write> void appendObject(std::string &out, Write write)
         return;
     }
     const std::size_t start = out.size();
-    out.resize(start + count.room());
+    out.resize(start + room);
     JsonLine json(out.data() + start);
     write(json);
     out.resize(static_cast<std::size_t>(json.end() - out.data()));
 }
+
+// The same, measured first on a RoomCount.
+template <typename Write> void appendObject(std::string &out, Write write)
+{
+    RoomCount count;
+    write(count);
+    appendObject(out, count.room(), write);
+}
+
+// The room of the object of a conversion's engine texts but for its input, the most over every
+// line number and unit: the texts take their whole room whatever they hold.
+constexpr std::size_t engineTextsRoomBesideInput = [] {
+    std::size_t most = 0;
+    for (const Unit unit : allUnits) {
+        RoomCount count;
+        conversion(count, 1, {}, unit, ConversionTexts {});
+        most = std::max(most, count.room());
+    }
+    return most;
+}();
 
 } // namespace
 
@@ -219,7 +258,10 @@ bool isPlainInJson(char c)
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
     const ConversionTexts &texts)
 {
-    appendObject(out, [&](auto &json) { conversion(json, line, input, unit, texts); });
+    // The input is the only piece whose room depends on what the line holds.
+    const std::size_t room =
+        engineTextsRoomBesideInput - RoomCount::stringRoom(0) + RoomCount::stringRoom(input.size());
+    appendObject(out, room, [&](auto &json) { conversion(json, line, input, unit, texts); });
 }
 
 void appendJsonConversion(

@@ -29,9 +29,6 @@ constexpr UnitWord unitWords[] = {
     { "centimeters", Unit::Centimetres },
 };
 
-// Indexed by Unit.
-constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centimetres" };
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // ASCII only: the locale's tolower maps 'I' to the dotless 'ı' in Turkish locales, where "IN"
@@ -55,8 +52,6 @@ std::string_view withoutTrailingBlanks(std::string_view line)
 }
 
 } // namespace
-
-std::string_view unitName(Unit unit) { return unitNames[static_cast<std::size_t>(unit)]; }
 
 std::string_view lastWord(std::string_view line)
 {

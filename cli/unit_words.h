@@ -2,6 +2,7 @@
 
 #include <engine/box_names.h>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -11,7 +12,11 @@ using engine::Unit;
 inline constexpr Unit allUnits[] = { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres };
 
 // The unit's name in the output: "yards", "inches", "metres", "centimetres".
-std::string_view unitName(Unit unit);
+constexpr std::string_view unitName(Unit unit)
+{
+    constexpr std::string_view names[] = { "yards", "inches", "metres", "centimetres" };
+    return names[static_cast<std::size_t>(unit)];
+}
 
 // One line split into its length and its unit.
 struct UnitSplit

@@ -58,6 +58,9 @@ TEST(ConvertTest, ExamplesThroughJson)
         { { "16.1", "m" }, "metres", { "17.6071047839269", "633.855772221369", "16.1", "1610" },
             { "17 3/4", "633 7/8", "16.2", "1610.1" } },
         { { "yd" }, "yards", { "0", "0", "0", "0" }, { "", "", "0", "0" } },
+        // An object longer than the writer's buffer on the stack.
+        { { std::string(3000, '0') + "1", "yd" }, "yards", { "1", "36", "0.9144036", "91.44036" },
+            { "1 ", "36 ", "1", "91.5" } },
         // The reading's own examples, each through its syntax.
         { { "1½", "in" }, "inches", { "0.0416666666666667", "1.5", "0.03810015", "3.810015" },
             { "1/4", "1 1/2", "0.1", "3.9" } },
