@@ -210,30 +210,28 @@ template <typename Json>
 
 // Appends what `write` writes to a JsonLine, in one piece: dozens of appends of a few bytes each
 // cost more than making the texts. `room` is what the same `write` takes on a RoomCount, or
-// more; nearly every object fits a buffer on the stack.
+// more; nearly every object fits a buffer on the stack. `write` takes the JsonLine by value and
+// gives it back: held by reference, its place would be stored and loaded again around every
+// byte written through it, since a char may alias anything.
 template <typename Write> void appendObject(std::string &out, std::size_t room, Write write)
 {
     constexpr std::size_t stackRoom = 2048;
     if (room <= stackRoom) {
         char buffer[stackRoom];
-        JsonLine json(buffer);
-        write(json);
+        const JsonLine json = write(JsonLine(buffer));
         out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
         return;
     }
     const std::size_t start = out.size();
     out.resize(start + room);
-    JsonLine json(out.data() + start);
-    write(json);
+    const JsonLine json = write(JsonLine(out.data() + start));
     out.resize(static_cast<std::size_t>(json.end() - out.data()));
 }
 
 // The same, measured first on a RoomCount.
 template <typename Write> void appendObject(std::string &out, Write write)
 {
-    RoomCount count;
-    write(count);
-    appendObject(out, count.room(), write);
+    appendObject(out, write(RoomCount()).room(), write);
 }
 
 // The room of the object of a conversion's engine texts but for its input, the most over every
@@ -261,17 +259,26 @@ void appendJsonConversion(std::string &out, long long line, std::string_view inp
     // The input is the only piece whose room depends on what the line holds.
     const std::size_t room =
         engineTextsRoomBesideInput - RoomCount::stringRoom(0) + RoomCount::stringRoom(input.size());
-    appendObject(out, room, [&](auto &json) { conversion(json, line, input, unit, texts); });
+    appendObject(out, room, [&](auto json) {
+        conversion(json, line, input, unit, texts);
+        return json;
+    });
 }
 
 void appendJsonConversion(
     std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
 {
-    appendObject(out, [&](auto &json) { conversion(json, line, input, unit, texts); });
+    appendObject(out, [&](auto json) {
+        conversion(json, line, input, unit, texts);
+        return json;
+    });
 }
 
 void appendJsonError(std::string &out, long long line, std::string_view input,
     std::string_view message, std::string_view errorClass)
 {
-    appendObject(out, [&](auto &json) { error(json, line, input, message, errorClass); });
+    appendObject(out, [&](auto json) {
+        error(json, line, input, message, errorClass);
+        return json;
+    });
 }

@@ -11,12 +11,11 @@ using engine::Unit;
 
 inline constexpr Unit allUnits[] = { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres };
 
+// Indexed by Unit. At namespace scope, so that the table is made once and not on each call.
+inline constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centimetres" };
+
 // The unit's name in the output: "yards", "inches", "metres", "centimetres".
-constexpr std::string_view unitName(Unit unit)
-{
-    constexpr std::string_view names[] = { "yards", "inches", "metres", "centimetres" };
-    return names[static_cast<std::size_t>(unit)];
-}
+constexpr std::string_view unitName(Unit unit) { return unitNames[static_cast<std::size_t>(unit)]; }
 
 // One line split into its length and its unit.
 struct UnitSplit
