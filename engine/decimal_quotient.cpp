@@ -51,8 +51,9 @@ std::optional<Extended> nearestByDivision(
     } else {
         denominator = powersOfTen[static_cast<std::size_t>(-scale)];
     }
-    const Extended value = Extended::nearestQuotient(numerator, denominator);
-    return negative ? -value : value;
+    // The sign on the numerator: rounding to nearest is symmetric, and the quotient is made in its
+    // place instead of copied or negated after.
+    return Extended::nearestQuotient(negative ? -numerator : numerator, denominator);
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

@@ -60,8 +60,9 @@ namespace {
         std::string_view fractionText;
         // Zero carries no tolerance: any fraction above it takes at least the first step.
         if (fraction != 0) {
+            // The fraction held by reference: a copy of an MPFR value is no plain copy of bytes.
             const auto step = std::find_if(steps.begin(), steps.end(),
-                [fraction](const Step &s) { return s.threshold > fraction; });
+                [&fraction](const Step &s) { return s.threshold > fraction; });
             if (step == steps.end())
                 whole = checkedAdd(whole, 1);
             else
