@@ -15,8 +15,8 @@ Conversion ConvertLength(Unit unit, std::string_view typed, char separator)
     return conversion;
 }
 
-double ConvertLength(Unit unit, std::string_view typed, char separator, Extended &yards,
-    Extended &metres, EachBox<ShortText> &texts)
+PELLOWIND_OUT_OF_LINE_ON_MPFR double ConvertLength(Unit unit, std::string_view typed,
+    char separator, Extended &yards, Extended &metres, EachBox<ShortText> &texts)
 {
     // One setting of the arithmetic for the whole conversion instead of one for each step.
     const Extended::Calculation calculation;

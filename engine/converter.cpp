@@ -10,7 +10,8 @@
 namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
-void StoreLength(Unit unit, double v, Extended &yards, Extended &metres)
+PELLOWIND_OUT_OF_LINE_ON_MPFR void StoreLength(
+    Unit unit, double v, Extended &yards, Extended &metres)
 {
     const Extended::Calculation calculation;
     if (unit == Unit::Yards || unit == Unit::Inches) {

@@ -14,6 +14,16 @@ namespace engine {
 // rounded-up boxes show the length rounded up to the next step of each unit.
 using ConverterBoxes = EachBox<Box &>;
 
+// Marks the steps of a conversion (StoreLength, ConvertLength) that the MPFR backend keeps out of
+// line: inlined into Calculate, they made one function of some 20 KB there, which ran whole
+// numbers and fractions a few per cent slower for no fewer instructions. On the x87 inlined is
+// faster: the command line's conversion took a few per cent longer with them out of line.
+#if defined(PELLOWIND_EXTENDED_NATIVE)
+#define PELLOWIND_OUT_OF_LINE_ON_MPFR
+#else
+#define PELLOWIND_OUT_OF_LINE_ON_MPFR [[gnu::noinline]]
+#endif
+
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // How Calculate stores a length `v` typed in the entry box of `unit`: yards and inches in
