@@ -7,8 +7,8 @@
 
 namespace {
 
-// Large enough that a long list is written in few calls, each copying much at once (64 KiB took
-// about 7 % more time over 10^6 lengths); what waits on a reader is flushed before then anyway.
+// Large enough that a long list is written in few calls, each copying much at once (a smaller
+// buffer shows in scripts/convert-bench); what waits on a reader is flushed before then anyway.
 constexpr std::size_t flushSize = 256 * 1024;
 
 } // namespace

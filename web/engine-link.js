@@ -3,10 +3,9 @@
 // started when first needed, takes the entries too long to convert within a frame.
 import { compileEngine, startEngine, startPageEngine } from './engine/engine-client.js';
 
-// The longest entry, in UTF-16 units, converted on the page's own thread. The slowest entries per
-// character are digits the engine must read to the last one (0.5000…01); at four times slower CPU
-// one of this length takes about 1 ms there (the worst of many calls about 5 ms), well inside a
-// 16.7 ms frame, and twice as long about 3 ms (scripts/page-bench prints the times).
+// The longest entry, in UTF-16 units, converted on the page's own thread: short enough that the
+// slowest entries per character, digits the engine must read to the last one (0.5000…01), are
+// converted well inside a frame on a slow phone (scripts/page-bench prints the times).
 export const atOnceLimit = 2000;
 
 // The decimal part of a number written in the browser's first language ("," for German, "." for

@@ -58,7 +58,7 @@ ensure_architecture() {
     "${sudo[@]}" apt-get update -qq
 }
 
-# build DIR [cmake options...]: configure once, then build everything with both cores.
+# build DIR [cmake options...]: configure, then build everything with every core (nproc).
 build() {
     local dir=$1
     shift

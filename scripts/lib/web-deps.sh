@@ -13,14 +13,14 @@ WEB_CACHE_ROOT=${PELLOWIND_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pellowind-
 
 # GMP's generic C code, with long long limbs (see build_web_deps).
 GMP_CONFIGURE_FLAGS=(--host=none --disable-assembly --enable-static --disable-shared --disable-cxx)
-# PELLOWIND_GMP_LIMB=long: GMP's own 32-bit default instead, for comparison: 7 KB less of .wasm
-# gzipped, but a conversion through the page's entry about a fifth slower (MPFR's 64-bit
-# significand then takes two limbs, which its fast paths for one limb do not cover).
+# PELLOWIND_GMP_LIMB=long: GMP's own 32-bit default instead, for comparison: a smaller .wasm, but
+# a slower conversion through the page's entry (MPFR's 64-bit significand then takes two limbs,
+# which its fast paths for one limb do not cover).
 GMP_LIMB=${PELLOWIND_GMP_LIMB:-longlong}
 MPFR_CONFIGURE_FLAGS=(--host=wasm32-unknown-emscripten --enable-static --disable-shared)
-# Optimised for size: the page's .wasm is 14 KB smaller gzipped than with -O2, and a conversion
-# through the entry no slower (scripts/web-bench), since at 64 bits of precision MPFR's time goes
-# in short paths that -Os compiles as well.
+# Optimised for size: the page's .wasm is smaller than with -O2, and a conversion through the
+# entry no slower (scripts/web-bench), since at 64 bits of precision MPFR's time goes in short
+# paths that -Os compiles as well.
 WEB_DEPS_CFLAGS="-Os"
 
 # The version of the source package a binary package was built from, e.g. 4.2.0-1 for mpfr4.
