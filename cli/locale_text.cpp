@@ -1,10 +1,12 @@
 #include "locale_text.h"
 
+#include <engine/utf8.h>
 #include <engine/windows1252.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <langinfo.h>
 #include <stdexcept>
 
@@ -29,29 +31,16 @@ iconv_t openConversion(const char *to, const char *from)
     return conversion;
 }
 
+void appendUtf8(std::string &utf8, char32_t c)
+{
+    char bytes[4];
+    utf8.append(bytes, engine::writeUtf8(c, bytes));
+}
+
 char32_t codePointAt(const unsigned char *bytes)
 {
     return static_cast<char32_t>(bytes[0]) | static_cast<char32_t>(bytes[1]) << 8
         | static_cast<char32_t>(bytes[2]) << 16 | static_cast<char32_t>(bytes[3]) << 24;
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 } // namespace
@@ -59,6 +48,7 @@ void appendUtf8(std::string &out, char32_t c)
 LocaleText::LocaleText()
 {
     const char *codeset = nl_langinfo(CODESET);
+    utf8Locale = std::strcmp(codeset, "UTF-8") == 0;
     fromLocale = openConversion(CodePoints, codeset);
     try {
         toLocale = openConversion(codeset, CodePoints);
@@ -85,30 +75,28 @@ LocaleText::~LocaleText()
 const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &valid)
 {
     codePoints.clear();
+    valid = true;
+    if (utf8Locale) {
+        while (!text.empty()) {
+            const engine::Utf8Character character = engine::readUtf8(text);
+            valid = valid && character.codePoint;
+            codePoints.push_back(character.codePoint.value_or(Replacement));
+            text.remove_prefix(character.size);
+        }
+        return codePoints;
+    }
     std::string &out = ucs4;
     out.resize(4 * text.size() + 4);
     char *in = const_cast<char *>(text.data()); // iconv's signature; it does not write there
     std::size_t inLeft = text.size();
     iconv(fromLocale, nullptr, nullptr, nullptr, nullptr);
-    valid = true;
     while (true) {
         char *outPointer = out.data();
         std::size_t outLeft = out.size();
         const std::size_t result = iconv(fromLocale, &in, &inLeft, &outPointer, &outLeft);
         const auto *bytes = reinterpret_cast<const unsigned char *>(out.data());
-        for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4) {
-            const char32_t c = codePointAt(bytes + i);
-            // glibc's UTF-8 decoder takes four-byte forms beyond U+10FFFF ("\xF5\xB7\xB7\xB7")
-            // and three-byte surrogates as characters; no Unicode text holds them. Each of their
-            // bytes gets its own replacement, as a decoder that refuses them (musl's, a browser's)
-            // gives, so that every build echoes such a line alike.
-            const bool character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-            valid = valid && character;
-            if (character)
-                codePoints.push_back(c);
-            else
-                codePoints.insert(codePoints.end(), c > 0xFFFF ? 4 : 3, Replacement);
-        }
+        for (std::size_t i = 0; i + 4 <= out.size() - outLeft; i += 4)
+            codePoints.push_back(codePointAt(bytes + i));
         if (result != std::size_t(-1) || inLeft == 0)
             break;
         // An invalid or unfinished sequence: skip one byte and go on after it.
@@ -143,6 +131,11 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
 {
     if (asciiAsIs && isAscii(ansi))
         return std::string(ansi);
+    if (utf8Locale) {
+        std::string text;
+        ansiToUtf8(ansi, text);
+        return text;
+    }
     std::string text;
     for (const char byte : ansi) {
         const char32_t c = engine::codePointOfAnsi(static_cast<unsigned char>(byte));

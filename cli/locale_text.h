@@ -52,6 +52,9 @@ private:
     // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
     // without iconv: nearly every length is plain ASCII.
     bool asciiAsIs = false;
+    // UTF-8 locales, nearly all of them, are read through the engine's own UTF-8 decoder, as the
+    // page's text is; iconv serves the other encodings.
+    bool utf8Locale = false;
     std::vector<char32_t> codePoints;
     std::string ucs4;
 };

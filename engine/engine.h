@@ -16,5 +16,6 @@
 #include "length_reading.h"
 #include "rounded_texts.h"
 #include "unit_conversion.h"
+#include "utf8.h"
 #include "widest_texts.h"
 #include "windows1252.h"

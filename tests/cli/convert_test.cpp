@@ -169,14 +169,22 @@ TEST(ConvertTest, ErrorClasses)
         { { "1e309", "yd" }, "", "1e309 yd", "EOverflow", "Floating point overflow" },
         // A carry past 2147483647.
         { { "2147483647.95", "m" }, "", "2147483647.95 m", "EIntOverflow", "Integer overflow" },
-        // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF, a surrogate) cannot
-        // be read at all; JSON shows each byte that no character begins with as one U+FFFD, as
-        // every C library's decoder and a browser's do.
+        // Bytes that are not UTF-8 (a Latin-1 half, a form beyond U+10FFFF, a surrogate, an
+        // overlong digit, a five-byte form, a cut-off euro sign) cannot be read at all; JSON shows
+        // each byte that no character begins with as one U+FFFD, as the page's engine does.
         { {}, "1\xBD in\n", "1\uFFFD in", "EConvertError", "Error in FromInches box" },
         { {}, "\xF5\xB7\xB7\xB7 m", "\uFFFD\uFFFD\uFFFD\uFFFD m", "EConvertError",
             "Error in FromMetres box" },
         { {}, "\xED\xA0\x80 yd", "\uFFFD\uFFFD\uFFFD yd", "EConvertError",
             "Error in FromYards box" },
+        { {}, "\xE0\x80\xB1 yd", "\uFFFD\uFFFD\uFFFD yd", "EConvertError",
+            "Error in FromYards box" },
+        { {}, "\xF8\x88\x80\x80\x80 cm", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD cm", "EConvertError",
+            "Error in FromCentimetres box" },
+        { {}, "2\xE2\x82 m", "2\uFFFD\uFFFD m", "EConvertError", "Error in FromMetres box" },
+        // Characters of two, three and four bytes that the code page lacks come back whole.
+        { {}, "1\u0101\u215B\U0001F600 in", "1\u0101\u215B\U0001F600 in", "EConvertError",
+            "Error in FromInches box" },
     };
     for (const auto &failure : cases) {
         SCOPED_TRACE(failure.jsonInput);

@@ -64,14 +64,16 @@ async function main() {
             { error: { className: 'EConvertError', message: 'Error in FromInches box' } });
     }
 
-    // A separator beyond ASCII (the euro sign is a byte of the code page and three of UTF-8): the
-    // same texts with it in place of the point.
+    // Separators beyond ASCII (the middle dot and the euro sign are bytes of the code page, two and
+    // three of UTF-8): the same texts with them in place of the point.
     const point = engine.convert('Metres', '2.5146099', '.').texts;
-    const euro = engine.convert('Metres', '2\u20AC5146099', '\u20AC').texts;
-    check('euro', euro, Object.fromEntries(
-        Object.entries(point).map(([box, text]) => [box, text.replaceAll('.', '\u20AC')])));
-    check('widest euro', engine.widestTexts('\u20AC'),
-        expected.widest.map((text) => text.replaceAll('.', '\u20AC')));
+    for (const separator of ['\u00B7', '\u20AC']) {
+        const texts = engine.convert('Metres', `2${separator}5146099`, separator).texts;
+        check(`separator ${separator}`, texts, Object.fromEntries(
+            Object.entries(point).map(([box, text]) => [box, text.replaceAll('.', separator)])));
+        check(`widest with ${separator}`, engine.widestTexts(separator),
+            expected.widest.map((text) => text.replaceAll('.', separator)));
+    }
 
     failures.forEach((failure) => console.log(failure));
     console.log(failures.length ? `${failures.length} failed` : 'every answer as expected');

@@ -12,6 +12,7 @@
 #include <engine/conversion.h>
 #include <engine/decimal_separator.h>
 #include <engine/errors.h>
+#include <engine/utf8.h>
 #include <engine/widest_texts.h>
 #include <engine/windows1252.h>
 
@@ -34,7 +35,7 @@ std::vector<unsigned char> buffer(1024);
 // overtake the text being read); returns their count. A character the code page cannot hold becomes
 // '?' (two for one beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts. The
 // caller's encoder gives well-formed UTF-8 (a lone surrogate already became U+FFFD); anything else
-// here also becomes '?'.
+// here also becomes '?', one for each byte.
 std::size_t ansiInPlace(std::size_t size)
 {
     unsigned char *const text = buffer.data();
@@ -43,47 +44,24 @@ std::size_t ansiInPlace(std::size_t size)
         ++from;
     std::size_t to = from;
     while (from < size) {
-        const unsigned char lead = text[from];
-        if (lead < 0x80) {
-            text[to++] = lead;
-            ++from;
+        if (text[from] < 0x80) {
+            text[to++] = text[from++];
             continue;
         }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t c = lead & (0x7F >> length);
-        bool wellFormed = length > 1 && from + length <= size;
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const unsigned char next = text[from + k];
-            wellFormed = (next & 0xC0) == 0x80;
-            c = c << 6 | (next & 0x3F);
-        }
-        if (!wellFormed) {
-            text[to++] = '?';
-            ++from;
-            continue;
-        }
-        from += length;
-        if (const std::optional<char> byte = engine::ansiByteOf(c)) {
+        const engine::Utf8Character character = engine::readUtf8(
+            std::string_view(reinterpret_cast<const char *>(text + from), size - from));
+        from += character.size;
+        const std::optional<char> byte =
+            character.codePoint ? engine::ansiByteOf(*character.codePoint) : std::nullopt;
+        if (byte) {
             text[to++] = static_cast<unsigned char>(*byte);
         } else {
             text[to++] = '?';
-            if (c > 0xFFFF)
+            if (character.codePoint.value_or(0) > 0xFFFF)
                 text[to++] = '?';
         }
     }
     return to;
-}
-
-// The UTF-16 units of well-formed UTF-8: one for each character, two for one of four bytes.
-std::size_t utf16Length(std::string_view utf8)
-{
-    std::size_t units = 0;
-    for (const char byte : utf8) {
-        const auto b = static_cast<unsigned char>(byte);
-        units += (b & 0xC0) != 0x80;
-        units += b >= 0xF0;
-    }
-    return units;
 }
 
 // An answer written straight into the buffer, as described at the top.
@@ -105,11 +83,11 @@ public:
     {
         putLength(ansi.size());
         for (const char byte : ansi)
-            putCodePoint(engine::codePointOfAnsi(static_cast<unsigned char>(byte)));
+            end = engine::writeUtf8(engine::codePointOfAnsi(static_cast<unsigned char>(byte)), end);
     }
     void addUtf8(std::string_view utf8)
     {
-        putLength(utf16Length(utf8));
+        putLength(engine::utf16Length(utf8));
         for (const char byte : utf8)
             *end++ = static_cast<unsigned char>(byte);
     }
@@ -127,20 +105,6 @@ private:
     {
         put16(length, units);
         length += 2;
-    }
-    void putCodePoint(char32_t c)
-    {
-        if (c < 0x80) {
-            *end++ = static_cast<unsigned char>(c);
-        } else if (c < 0x800) {
-            *end++ = static_cast<unsigned char>(0xC0 | c >> 6);
-            *end++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else {
-            // Every character of the code page lies in the Basic Multilingual Plane.
-            *end++ = static_cast<unsigned char>(0xE0 | c >> 12);
-            *end++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-            *end++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        }
     }
 
     unsigned char *length;
