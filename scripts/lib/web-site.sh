@@ -113,7 +113,9 @@ test_site() {
     local site=$1
     ensure_packages "${WEB_TEST_PACKAGES[@]}"
     npm_install "$PROJECT_ROOT/tests/web"
-    PELLOWIND_SITE=$site node --test --test-concurrency=1 "$PROJECT_ROOT"/tests/web/*.test.mjs
+    # A test that waits on the page forever fails after two minutes instead of holding the run.
+    PELLOWIND_SITE=$site node --test --test-concurrency=1 --test-timeout=120000 \
+        "$PROJECT_ROOT"/tests/web/*.test.mjs
     PELLOWIND_SITE=$site xvfb-run -a /usr/bin/python3 "$PROJECT_ROOT/tests/web/webkit_smoke.py"
 }
 

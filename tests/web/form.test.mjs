@@ -210,11 +210,15 @@ describe('errors', () => {
             assert.equal(await focusedId(page), 'ErrorOK');
             // The browser fires the dialog's close event in a task of its own after hiding it; the
             // page selects the text there, in a listener added before this one.
-            const closed = page.evaluate(() => new Promise((resolve) => {
-                document.getElementById('ErrorBox').addEventListener('close', () => resolve(), { once: true });
-            }));
+            // The listener is in place before the key is sent: a key can reach the page before a
+            // script sent ahead of it has run.
+            await page.evaluate(() => {
+                window.errorBoxClosed = new Promise((resolve) => {
+                    document.getElementById('ErrorBox').addEventListener('close', () => resolve(), { once: true });
+                });
+            });
             await page.keyboard.press('Enter');
-            await closed;
+            await page.evaluate(() => window.errorBoxClosed);
             assert.deepEqual(await readBoxes(page), typed);
             assert.notDeepEqual(typed, shown);
             assert.equal(await focusedId(page), row.box);
