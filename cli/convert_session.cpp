@@ -70,10 +70,13 @@ std::string noUnitMessage(std::string_view line)
     return message;
 }
 
-ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format format)
+ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format format,
+    std::optional<engine::ShopSettings> shop)
     : locale(locale)
     , conversion(decimalSeparator)
     , format(format)
+    , shop(shop)
+    , separator(decimalSeparator)
     , textsArePlain(isPlainInJson(decimalSeparator))
 {
 }
@@ -93,13 +96,24 @@ bool ConvertSession::convertLine(
             throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
         const engine::Conversion converted = conversion.convert(split->unit, *ansi);
         const ConversionTexts &texts = converted.texts;
+        // Made before anything is written, so that a failure writes nothing of this line.
+        const std::optional<engine::Purchase> purchase = shop
+            ? std::optional(
+                engine::purchaseFor(*shop, converted.yards, converted.metres, separator))
+            : std::nullopt;
         if (format == Format::Table) {
             if (tablesWritten++ > 0)
                 out += '\n';
             appendTable(out, line, split->unit, texts, locale);
+            if (purchase)
+                appendBuyRow(out, *purchase, texts, locale);
             return true;
         }
         const std::string_view input = locale.asUtf8(line, utf8Input);
+        if (purchase) {
+            appendJsonWithPurchase(out, lineNumber, input, split->unit, texts, *purchase);
+            return true;
+        }
         if (textsArePlain) {
             appendJsonConversion(out, lineNumber, input, split->unit, texts);
             return true;
@@ -116,6 +130,29 @@ bool ConvertSession::convertLine(
         fail(line, lineNumber, locale.fromAnsi(error.message()), error.className(), out, errors);
         return false;
     }
+}
+
+void ConvertSession::appendJsonWithPurchase(std::string &out, long long lineNumber,
+    std::string_view input, Unit unit, const ConversionTexts &texts,
+    const engine::Purchase &purchase)
+{
+    Utf8Texts utf8;
+    for (const Unit each : allUnits) {
+        const auto i = static_cast<std::size_t>(each);
+        utf8.exact[i] = locale.ansiAsUtf8(texts.entry(each), utf8Exact[i]);
+        utf8.roundedUp[i] = locale.ansiAsUtf8(texts.rounded(each), utf8RoundedUp[i]);
+    }
+    appendJsonConversion(out, lineNumber, input, unit, utf8);
+    std::string length, cost;
+    locale.ansiToUtf8(purchase.length, length);
+    locale.ansiToUtf8(purchase.cost, cost);
+    appendJsonPurchase(out,
+        { .length = length,
+            .unit = purchase.unit,
+            .steps = purchase.steps,
+            .step = purchase.step,
+            .cost = cost,
+            .priced = shop->price.has_value() });
 }
 
 void ConvertSession::fail(std::string_view line, long long lineNumber, std::string_view message,

@@ -3,6 +3,8 @@
 #include "length_conversion.h"
 #include "locale_text.h"
 
+#include <engine/shop_purchase.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,7 +16,9 @@ class ConvertSession
 public:
     enum class Format { Table, Json };
 
-    ConvertSession(LocaleText &locale, char decimalSeparator, Format format);
+    // With `shop`, each conversion also says what to buy there (a "buy" row, a "buy" object).
+    ConvertSession(LocaleText &locale, char decimalSeparator, Format format,
+        std::optional<engine::ShopSettings> shop = std::nullopt);
 
     // Converts one line in the locale's encoding. `lineNumber` is its number in a list (it then
     // goes into the JSON object and the report), 0 for the length of the command line. Returns
@@ -24,12 +28,16 @@ public:
         std::string_view line, long long lineNumber, std::string &out, std::string &errors);
 
 private:
+    void appendJsonWithPurchase(std::string &out, long long lineNumber, std::string_view input,
+        Unit unit, const ConversionTexts &texts, const engine::Purchase &purchase);
     void fail(std::string_view line, long long lineNumber, std::string_view message,
         std::string_view errorClass, std::string &out, std::string &errors);
 
     LocaleText &locale;
     LengthConversion conversion;
     Format format;
+    std::optional<engine::ShopSettings> shop;
+    char separator;
     // Kept from line to line, so their memory is reused; they hold only texts that need converting.
     std::string ansiInput;
     std::array<std::string, 4> utf8Exact;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -270,6 +271,31 @@ void appendJsonConversion(
 {
     appendObject(out, [&](auto json) {
         conversion(json, line, input, unit, texts);
+        return json;
+    });
+}
+
+void appendJsonPurchase(std::string &out, const Utf8Purchase &purchase)
+{
+    // Inside the object just written, before its closing brace and its line end.
+    constexpr std::string_view objectEnd = "}\n";
+    if (!std::string_view(out).ends_with(objectEnd))
+        throw std::logic_error("appendJsonPurchase: no object to add to");
+    out.resize(out.size() - objectEnd.size());
+    appendObject(out, [&](auto json) {
+        json.put(", \"buy\": {\"length\": ");
+        json.string(purchase.length);
+        json.put(", \"unit\": ");
+        json.plain(unitName(purchase.unit));
+        json.put(", \"steps\": ");
+        json.number(purchase.steps);
+        json.put(", \"step\": ");
+        json.string(purchase.step);
+        if (purchase.priced) {
+            json.put(", \"cost\": ");
+            json.string(purchase.cost);
+        }
+        json.put("}}\n");
         return json;
     });
 }

@@ -28,6 +28,24 @@ void appendJsonConversion(
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
     const ConversionTexts &texts);
 
+// What to buy for one conversion, its texts in UTF-8.
+struct Utf8Purchase
+{
+    std::string_view length;
+    Unit unit;
+    long long steps;
+    std::string_view step;
+    std::string_view cost;
+    // Whether there is a cost at all (a price was given).
+    bool priced;
+};
+
+// Adds "buy": {"length": ..., "unit": ..., "steps": ..., "step": ..., "cost": ...} ("cost" only
+// when priced) to the object that ends `out`, as appendJsonConversion wrote it.
+//   ..., "buy": {"length": "2.75", "unit": "metres", "steps": 11, "step": "25 cm",
+//   "cost": "41.22"}}
+void appendJsonPurchase(std::string &out, const Utf8Purchase &purchase);
+
 // Whether `c` stands in a JSON string as it is, in ASCII and without an escape.
 bool isPlainInJson(char c);
 

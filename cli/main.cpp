@@ -4,6 +4,7 @@
 #include "locale_text.h"
 #include "options.h"
 #include "output_stream.h"
+#include "shop_options.h"
 #include "unit_words.h"
 
 #include <engine/decimal_separator.h>
@@ -37,7 +38,8 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
     const char separator =
         options.separator.value_or(engine::decimalSeparatorFor(localeDecimalPoint()));
     ConvertSession session(locale, separator,
-        options.json ? ConvertSession::Format::Json : ConvertSession::Format::Table);
+        options.json ? ConvertSession::Format::Json : ConvertSession::Format::Table,
+        shopSettingsFrom(options, separator, locale));
 
     if (!options.words.empty()) {
         const std::string line = joined(options.words);

@@ -14,6 +14,12 @@ struct Options
     std::optional<char> separator;
     // The words of a length and its unit, in order; none means a list on standard input.
     std::vector<std::string> words;
+    // How the shop sells, as given (--sold-by, --minimum, --price, --price-digits): read once the
+    // decimal separator is known (shop_options.h).
+    std::optional<std::string> soldBy;
+    std::optional<std::string> minimum;
+    std::optional<std::string> price;
+    std::optional<std::string> priceDigits;
 };
 
 // A command line that cannot be followed; `message` is the one-line message.
@@ -26,6 +32,7 @@ struct UsageError
 // and then a letter is an option, so "-1 1/2 yd" and "-½ in" are lengths.
 //   {"--json", "2", "3/4", "yd"} -> json, words {"2", "3/4", "yd"}
 //   {"--separator", ",", "2,5m"} -> separator ',',  {"--separator=;"} -> UsageError
+//   {"--sold-by", "1/2 yd", "--price=9.99"} -> soldBy "1/2 yd", price "9.99"
 Options parseOptions(int argc, const char *const argv[]);
 
 // The --help text.

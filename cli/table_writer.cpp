@@ -7,6 +7,7 @@ namespace {
 constexpr std::string_view unitHeading = "unit";
 constexpr std::string_view exactHeading = "exact";
 constexpr std::string_view roundedHeading = "rounded up";
+constexpr std::string_view buyHeading = "buy";
 constexpr std::size_t columnGap = 2;
 
 void appendPadded(
@@ -23,17 +24,28 @@ void endRow(std::string &out)
     out += '\n';
 }
 
+struct Widths
+{
+    std::size_t unit;
+    std::size_t exact;
+};
+
+Widths widthsOf(const ConversionTexts &texts)
+{
+    Widths widths { unitHeading.size(), exactHeading.size() };
+    for (const Unit each : allUnits) {
+        widths.unit = std::max(widths.unit, unitName(each).size());
+        widths.exact = std::max(widths.exact, texts.entry(each).size());
+    }
+    return widths;
+}
+
 } // namespace
 
 void appendTable(std::string &out, std::string_view input, Unit unit, const ConversionTexts &texts,
     LocaleText &locale)
 {
-    std::size_t unitWidth = unitHeading.size();
-    std::size_t exactWidth = exactHeading.size();
-    for (const Unit each : allUnits) {
-        unitWidth = std::max(unitWidth, unitName(each).size());
-        exactWidth = std::max(exactWidth, texts.entry(each).size());
-    }
+    const auto [unitWidth, exactWidth] = widthsOf(texts);
 
     out += input;
     out += '\n';
@@ -50,4 +62,24 @@ void appendTable(std::string &out, std::string_view input, Unit unit, const Conv
         out += locale.fromAnsi(texts.rounded(each));
         endRow(out);
     }
+}
+
+void appendBuyRow(std::string &out, const engine::Purchase &purchase, const ConversionTexts &texts,
+    LocaleText &locale)
+{
+    const Widths widths = widthsOf(texts);
+    const std::string length =
+        purchase.length + (purchase.unit == engine::Unit::Yards ? " yd" : " m");
+    out += "  ";
+    appendPadded(out, buyHeading, buyHeading.size(), widths.unit);
+    appendPadded(
+        out, locale.fromAnsi(length), length.size(), std::max(widths.exact, length.size()));
+    out += std::to_string(purchase.steps);
+    out += purchase.steps == 1 ? " step of " : " steps of ";
+    out += purchase.step;
+    if (!purchase.cost.empty()) {
+        out += ", cost ";
+        out += locale.fromAnsi(purchase.cost);
+    }
+    endRow(out);
 }

@@ -4,6 +4,8 @@
 #include "locale_text.h"
 #include "unit_words.h"
 
+#include <engine/shop_purchase.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,4 +20,10 @@
 //     metres       2.5146099   2.6
 //     centimetres  251.46099   251.5
 void appendTable(std::string &out, std::string_view input, Unit unit, const ConversionTexts &texts,
+    LocaleText &locale);
+
+// The row of what to buy, after the table of the same conversion (`texts`), in its columns: the
+// length in the step's unit, the count of steps and, with a price, the cost.
+//     buy          2.75 m      11 steps of 25 cm, cost 41.22
+void appendBuyRow(std::string &out, const engine::Purchase &purchase, const ConversionTexts &texts,
     LocaleText &locale);

@@ -15,6 +15,8 @@
 #include "extended.h"
 #include "length_reading.h"
 #include "rounded_texts.h"
+#include "shop_purchase.h"
+#include "shop_settings.h"
 #include "unit_conversion.h"
 #include "utf8.h"
 #include "widest_texts.h"

@@ -391,6 +391,142 @@ TEST(ConvertTest, QuotesALongBadLineCut)
             + "...: no unit (yd, in, m, cm) after \"" + std::string(80, '7') + "...\"\n");
 }
 
+// What to buy where a shop cuts in steps: the "buy" object after the texts, the same for every
+// line of a list; a length that buys nothing buys "0" in 0 steps.
+TEST(ConvertTest, ShopStepsInJson)
+{
+    const struct
+    {
+        Words shop;
+        Words length;
+        std::string buy;
+    } cases[] = {
+        { { "--sold-by", "25cm" }, { "2", "3/4", "yd" },
+            R"("buy": {"length": "2.75", "unit": "metres", "steps": 11, "step": "25 cm"})" },
+        { { "--sold-by=25cm", "--price", "14.99" }, { "2.75", "m" },
+            R"("buy": {"length": "2.75", "unit": "metres", "steps": 11, "step": "25 cm", )"
+            R"("cost": "41.22"})" },
+        { { "--sold-by", "0.25m", "--price=5.02" }, { "2.75", "m" },
+            R"("buy": {"length": "2.75", "unit": "metres", "steps": 11, "step": "25 cm", )"
+            R"("cost": "13.81"})" },
+        { { "--sold-by", "1/8yd" }, { "1", "m" },
+            R"("buy": {"length": "1 1/8", "unit": "yards", "steps": 9, "step": "1/8 yd"})" },
+        { { "--sold-by", "1/2 yd" }, { "0.9144036", "m" },
+            R"("buy": {"length": "1", "unit": "yards", "steps": 2, "step": "1/2 yd"})" },
+        { { "--sold-by", "9in" }, { "36", "in" },
+            R"("buy": {"length": "1", "unit": "yards", "steps": 4, "step": "1/4 yd"})" },
+        { { "--sold-by", "1/4yd" }, { "640.08252", "cm" },
+            R"("buy": {"length": "7", "unit": "yards", "steps": 28, "step": "1/4 yd"})" },
+        { { "--sold-by", "10cm" }, { "16.1", "m" },
+            R"("buy": {"length": "16.1", "unit": "metres", "steps": 161, "step": "10 cm"})" },
+        { { "--sold-by", "1/8yd" }, { "2.54001", "cm" },
+            R"("buy": {"length": "1/8", "unit": "yards", "steps": 1, "step": "1/8 yd"})" },
+        { { "--sold-by", "10cm", "--minimum", "50cm" }, { "30", "cm" },
+            R"("buy": {"length": "0.5", "unit": "metres", "steps": 5, "step": "10 cm"})" },
+        { { "--sold-by", "1yd", "--minimum", "2yd", "--price", "9", "--price-digits", "0" },
+            { "yd" },
+            R"("buy": {"length": "0", "unit": "yards", "steps": 0, "step": "1 yd", "cost": "0"})" },
+        { { "--separator", ",", "--sold-by", "0,5m", "--price", "3,333", "--price-digits", "3" },
+            { "1,2", "m" },
+            R"("buy": {"length": "1,5", "unit": "metres", "steps": 3, "step": "50 cm", )"
+            R"("cost": "5,000"})" }, // 4.9995, half away from zero
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(joined(example.shop) + " " + joined(example.length));
+        Words arguments { "--json" };
+        arguments.insert(arguments.end(), example.shop.begin(), example.shop.end());
+        arguments.insert(arguments.end(), example.length.begin(), example.length.end());
+        const auto result = run(arguments);
+        EXPECT_EQ(result.exitCode(), 0) << result.err;
+        // The rest of the object is the conversion as without the shop.
+        Words plain { "--json" };
+        if (example.shop[0] == "--separator")
+            plain.insert(plain.end(), { "--separator", "," });
+        plain.insert(plain.end(), example.length.begin(), example.length.end());
+        const std::string without = run(plain).out;
+        ASSERT_TRUE(without.ends_with("}\n"));
+        EXPECT_EQ(result.out, without.substr(0, without.size() - 2) + ", " + example.buy + "}\n");
+    }
+
+    const auto list =
+        run({ "--json", "--sold-by", "1/2yd", "--minimum", "1 yd" }, "1 m\n2 x yd\n-1 yd\n");
+    EXPECT_EQ(list.exitCode(), 1);
+    EXPECT_EQ(list.err, "pellowind-convert: line 2: 2 x yd: Error in FromYards box\n");
+    EXPECT_EQ(linesIn(list.out), 3u);
+    EXPECT_NE(list.out.find(R"("buy": {"length": "1 1/2", "unit": "yards", "steps": 3, )"),
+        std::string::npos);
+    EXPECT_NE(list.out.find(R"("buy": {"length": "0", "unit": "yards", "steps": 0, )"),
+        std::string::npos);
+}
+
+TEST(ConvertTest, ShopStepsInTheTable)
+{
+    const auto priced = run({ "--sold-by", "25cm", "--price", "14.99", "2", "3/4", "yd" });
+    EXPECT_EQ(priced.exitCode(), 0);
+    EXPECT_EQ(priced.out,
+        "2 3/4 yd\n"
+        "  unit         exact      rounded up\n"
+        "> yards        2.75       2 3/4\n"
+        "  inches       99         99\n"
+        "  metres       2.5146099  2.6\n"
+        "  centimetres  251.46099  251.5\n"
+        "  buy          2.75 m     11 steps of 25 cm, cost 41.22\n");
+    // A length wider than the exact column widens its own row only.
+    const auto wide = run({ "--sold-by", "1/8yd", "1/8", "yd" });
+    EXPECT_EQ(wide.out,
+        "1/8 yd\n"
+        "  unit         exact       rounded up\n"
+        "> yards        0.125       1/4\n"
+        "  inches       4.5         4 1/2\n"
+        "  metres       0.11430045  0.2\n"
+        "  centimetres  11.430045   11.5\n"
+        "  buy          1/8 yd      1 step of 1/8 yd\n");
+}
+
+TEST(ConvertTest, ShopUsageErrors)
+{
+    const struct
+    {
+        Words arguments;
+        std::string message;
+    } cases[] = {
+        { { "--minimum", "50cm", "1", "m" }, "--minimum needs --sold-by, the shop's step" },
+        { { "--price", "9.99", "1", "m" }, "--price needs --sold-by, the shop's step" },
+        { { "--price-digits", "2", "1", "m" }, "--price-digits needs --sold-by, the shop's step" },
+        { { "--sold-by", "20cm", "1", "m" },
+            "--sold-by takes one of 1/8yd, 1/4yd, 1/2yd, 1yd, 1cm, 10cm, 25cm, 50cm, 100cm, not "
+            "'20cm'" },
+        { { "--sold-by", "25", "1", "m" }, "--sold-by takes one of" },
+        { { "--sold-by", "0.9144036m", "1", "m" }, "--sold-by takes one of" },
+        { { "1", "m", "--sold-by" }, "--sold-by needs a step such as 25cm or 1/8yd" },
+        { { "--sold-by", "10cm", "--minimum", "55cm", "1", "m" },
+            "--minimum takes a whole number of steps of 10 cm in metres or centimetres, not "
+            "'55cm'" },
+        { { "--sold-by", "1/4yd", "--minimum", "1m", "1", "m" },
+            "--minimum takes a whole number of steps of 1/4 yd in yards or inches, not '1m'" },
+        { { "--sold-by", "1yd", "--price", "1,299.50", "1", "m" },
+            "--price takes the price of one yard with up to four decimals and no thousands "
+            "separator, such as 14.99, not '1,299.50'" },
+        { { "--separator", ",", "--sold-by", "1m", "--price", "12.50", "1", "m" },
+            "--price takes the price of one metre with up to four decimals and no thousands "
+            "separator, such as 14,99, not '12.50'" },
+        { { "--sold-by", "1m", "--price", "1.23456", "1", "m" }, "--price takes" },
+        { { "--sold-by", "1m", "--price", "-3", "1", "m" }, "--price takes" },
+        { { "--sold-by", "1m", "--price-digits", "4", "1", "m" },
+            "--price-digits takes 0, 1, 2 or 3, not '4'" },
+        { { "--sold-by", "1m", "--price-digits=", "1", "m" }, "--price-digits takes" },
+    };
+    for (const auto &usage : cases) {
+        SCOPED_TRACE(joined(usage.arguments));
+        // A list is not read at all.
+        const auto result = run(usage.arguments, "1 m\n");
+        EXPECT_EQ(result.exitCode(), 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("pellowind-convert: " + usage.message)) << result.err;
+        EXPECT_EQ(linesIn(result.err), 1u);
+    }
+}
+
 TEST(ConvertTest, HelpAndVersion)
 {
     const auto help = run({ "--help" });
