@@ -58,12 +58,20 @@ ensure_architecture() {
     "${sudo[@]}" apt-get update -qq
 }
 
-# build DIR [cmake options...]: configure, then build everything with every core (nproc).
-build() {
+# configure_build DIR [cmake options...]: DIR configured with the options given and every other
+# option of the project at its default. The project's options that a folder keeps from an earlier
+# configure are dropped first, so that a stale folder (a build/ once configured with
+# -DPELLOWIND_ENGINE_ONLY=ON, which would leave out every Qt test) builds what the caller says.
+configure_build() {
     local dir=$1
     shift
-    cmake -S "$PROJECT_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake -S "$PROJECT_ROOT" -B "$dir" -U 'PELLOWIND_*' -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+# build DIR [cmake options...]: configure_build, then build everything with every core (nproc).
+build() {
+    configure_build "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
 
 # language_settings LANGUAGE: sets `settings` to the environment that runs the program in LANGUAGE
@@ -100,8 +108,7 @@ FUZZERS=(read_measurement_fuzz calculate_fuzz backends_fuzz convert_line_fuzz)
 
 # The fuzz targets, built with clang (the rest of the project stays with g++).
 build_fuzzers() {
-    cmake -S "$PROJECT_ROOT" -B "$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++-14 -DPELLOWIND_FUZZ=ON >/dev/null
+    configure_build "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++-14 -DPELLOWIND_FUZZ=ON
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${FUZZERS[@]}"
 }
 
