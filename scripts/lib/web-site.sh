@@ -8,11 +8,12 @@ WEB_SITE_PACKAGES=(librsvg2-bin imagemagick brotli)
 WEB_TEST_PACKAGES=(chromium webkit2gtk-driver python3-selenium xvfb xauth)
 
 # The files the service worker caches: every file of the site but the worker itself, the
-# precompressed copies, and what the page never loads (the sources kept for the licences).
+# precompressed copies, and what the page never loads (licences/, with the sources kept for the
+# licences, which scripts/web puts beside the site).
 site_cached_files() {
     local site=$1
     (cd "$site" && find . -type f ! -name sw.js ! -name '*.gz' ! -name '*.br' \
-        ! -path './sources/*' ! -name '*.tar.*' | sed 's|^\./||' | LC_ALL=C sort)
+        ! -path './licences/*' | sed 's|^\./||' | LC_ALL=C sort)
 }
 
 # The icons of the manifest, made from the program's own: plain ones with a small margin, and
@@ -58,7 +59,7 @@ precompress_site() {
         fi
     done < <(find "$site" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
         -o -name '*.mjs' -o -name '*.json' -o -name '*.webmanifest' -o -name '*.svg' \
-        -o -name '*.wasm' -o -name '*.txt' \) ! -path "$site/sources/*" -print0)
+        -o -name '*.wasm' -o -name '*.txt' \) ! -path "$site/licences/*" -print0)
 }
 
 # assemble_site BUILD_WEB_DIR: BUILD_WEB_DIR/site from the page's files, the engine's entry built
@@ -99,11 +100,15 @@ serve_site() {
     node "$PROJECT_ROOT/scripts/lib/static-server.mjs" "$site" "$port"
 }
 
-# npm_install DIR: the packages DIR's lockfile names, once, as the lockfile has them.
+# npm_install DIR: the packages DIR's lockfile names, as the lockfile has them, only when the
+# lockfile or the manifest changed since the last install. npm's own copy in node_modules is written
+# in another form than the lockfile and never equals it, so the install keeps a copy of its own.
 npm_install() {
-    local dir=$1
-    if ! [ -d "$dir/node_modules" ] || ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json"; then
-        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    local dir=$1 installed=$1/node_modules/.pellowind-installed-from
+    if ! [ -f "$installed" ] ||
+        ! cat "$dir/package.json" "$dir/package-lock.json" | cmp -s - "$installed"; then
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+        cat "$dir/package.json" "$dir/package-lock.json" >"$installed"
     fi
 }
 
