@@ -1,14 +1,16 @@
-// bindEngine (engine-worker.js) over the built entry under node: the calls of client-check.html,
-// whose answers client-expected.json holds, and the ways a text crosses the boundary that the
-// marshalling treats apart: ASCII copied unit by unit and the encoder taking over at the first
-// other unit, characters the code page lacks, answers with characters beyond ASCII (their lengths
-// in UTF-16 units, not bytes), and a text long enough to grow the module's memory.
+// bindEngine (engine-worker.js) over the built entry under node: the table of calls and answers in
+// client-calls.json, which client-check.html makes through the worker in browsers, and the ways a
+// text crosses the boundary that the marshalling treats apart: ASCII copied unit by unit and the
+// encoder taking over at the first other unit, characters the code page lacks, answers with
+// characters beyond ASCII (their lengths in UTF-16 units, not bytes), and a text long enough to
+// grow the module's memory.
 //   node --no-experimental-fetch tests/web-engine/bind_engine_test.js BUILD_WEB_DIR
 'use strict';
 const assert = require('assert/strict');
 const path = require('path');
 const { bindEngine } = require('../../web/engine/engine-worker.js');
-const expected = require('./client-expected.json');
+const calls = require('./client-calls.json');
+const expected = Object.fromEntries(calls.map(({ name, answer }) => [name, answer]));
 
 async function main() {
     const dir = path.resolve(process.argv[2]);
@@ -23,26 +25,8 @@ async function main() {
             failures.push(`${name}: expected ${shown(wanted)}, got ${shown(actual)}`);
         }
     };
-    const answer = (key) => {
-        const { sequence, ...rest } = expected[key];
-        return rest;
-    };
-
-    // client-check.html's calls, straight to bindEngine.
-    check('mixed', engine.convert('Yards', '2 3/4', '.'), answer('mixed'));
-    check('vulgarComma', engine.convert('Inches', '1\u00BD', ','), answer('vulgarComma'));
-    check('decimalComma', engine.convert('Centimetres', '2,54', ','), answer('decimalComma'));
-    check('unreadable', engine.convert('Metres', '2.5x', '.'), answer('unreadable'));
-    check('notInCodePage', engine.convert('Yards', '1\u215B', '.'), answer('notInCodePage'));
-    check('zeroDivide', engine.convert('Yards', '1/0', '.'), answer('zeroDivide'));
-    check('invalidOp', engine.convert('Yards', '0/0', '.'), answer('invalidOp'));
-    check('overflow', engine.convert('Yards', '1e4000', '.'), answer('overflow'));
-    check('intOverflow', engine.convert('Centimetres', '2147483647.95', '.'),
-        answer('intOverflow'));
-    check('comma', engine.separatorFor(','), expected.comma);
-    check('arabic', engine.separatorFor('\u066B'), expected.arabic);
-    check('none', engine.separatorFor(''), expected.none);
-    check('widest', engine.widestTexts('.'), expected.widest);
+    for (const { name, call, args, answer } of calls)
+        check(name, engine[call](...args), answer);
 
     // A text read the same as its ASCII form gives the same texts, whichever way it crossed.
     const sameAs = [

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The engine's client and worker in real browsers, as a page uses them: engine-client.js starts
-the worker, which loads pellowind-engine.js and .wasm; every call is made once (conversions, each
-error class, the separator rule, the widest texts) and the answers compared with the engine's.
+the worker, which loads pellowind-engine.js and .wasm; every call of client-calls.json
+(conversions, each error class, the separator rule, the widest texts) is made once, in order, and
+its answer compared with the table's, a conversion's with the sequence number the client gave it.
 Chromium headless, and WebKitGTK's MiniBrowser (what iPhones run) under Xvfb, both through
 Selenium; errors are caught in the WebAssembly, so this also shows that both engines run its
 exceptions.
@@ -59,6 +60,7 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         shutil.copytree(engine_dir, pathlib.Path(root, 'engine'))
         shutil.copy(HERE / 'client-check.html', root)
+        shutil.copy(HERE / 'client-calls.json', root)
         server = serve(root)
         driver = browser(name)
         try:
@@ -71,11 +73,18 @@ def main():
         finally:
             driver.quit()
             server.shutdown()
-    expected = json.loads((HERE / 'client-expected.json').read_text(encoding='utf-8'))
+    calls = json.loads((HERE / 'client-calls.json').read_text(encoding='utf-8'))
     if text.startswith('failed') or text == 'running':
         print(f'{name}: {text}')
         return 1
-    answers = json.loads(text)
+    got = json.loads(text)
+    # Each request gets the next number, from 1, and a conversion's answer carries its own.
+    expected = {call['name']: {'sequence': number, **call['answer']}
+                if call['call'] == 'convert' else call['answer']
+                for number, call in enumerate(calls, 1)}
+    answers = got['answers']
+    last = len(calls) + 1
+    expected['sequences'], answers['sequences'] = list(range(1, last)) + [last] * 3, got['sequences']
     wrong = [key for key in sorted(expected.keys() | answers.keys())
              if expected.get(key) != answers.get(key)]
     for key in wrong:
