@@ -59,6 +59,23 @@ async function main() {
             expected.widest.map((text) => text.replaceAll('.', separator)));
     }
 
+    // What to buy: the texts, a setting refused against its own field, and a length's error as
+    // convert gives it; a separator and a minimum beyond ASCII cross as other texts do.
+    check('buy', engine.buy('Yards', '2 3/4', '.', 6, '', 'Centimetres', '14.99', 2),
+        { buy: { length: '2.75', steps: '11', step: '25 cm', cost: '41.22' } });
+    check('buy euro', engine.buy('Metres', '2\u20AC75', '\u20AC', 6, '', 'Metres', '5\u20AC02', 2),
+        { buy: { length: '2\u20AC75', steps: '11', step: '25 cm', cost: '13\u20AC81' } });
+    check('buy minimum', engine.buy('Yards', '1/8', '.', 0, '1\u00BD', 'Yards', '', 2),
+        { buy: { length: '1 1/2', steps: '12', step: '1/8 yd', cost: '' } });
+    check('buy minimum refused', engine.buy('Metres', '1', '.', 5, '55', 'Centimetres', '', 2),
+        { refused: { field: 'minimum', expects: 'a whole number of steps of 10 cm' } });
+    check('buy price refused', engine.buy('Metres', '1', '.', 5, '', 'Centimetres', '1,000', 2),
+        { refused: { field: 'price', expects: 'a price with up to four decimals' } });
+    check('buy step refused', engine.buy('Metres', '1', '.', 9, '', 'Centimetres', '', 2),
+        { refused: { field: 'step', expects: "one of the shop's nine steps" } });
+    check('buy unreadable', engine.buy('Inches', '2 x', '.', 0, '', 'Yards', '', 2),
+        engine.convert('Inches', '2 x', '.'));
+
     failures.forEach((failure) => console.log(failure));
     console.log(failures.length ? `${failures.length} failed` : 'every answer as expected');
     process.exitCode = failures.length ? 1 : 0;

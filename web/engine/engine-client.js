@@ -119,6 +119,12 @@ export async function startEngine(baseUrl = here(), compiled = null) {
             return Object.assign(promise.then((answer) => ({ sequence: promise.sequence, ...answer })),
                 { sequence: promise.sequence });
         },
+        // bindEngine's buy, answered with its sequence as convert is.
+        buy(...args) {
+            const promise = ask('buy', args);
+            return Object.assign(promise.then((answer) => ({ sequence: promise.sequence, ...answer })),
+                { sequence: promise.sequence });
+        },
         separatorFor(decimalText) { return ask('separatorFor', [String(decimalText)]); },
         widestTexts(separator) { return ask('widestTexts', [String(separator)]); },
     };

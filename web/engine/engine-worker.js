@@ -84,6 +84,36 @@ function bindEngine(module) {
                 },
             };
         },
+        // What to buy where a shop cuts in steps (pellowind_buy): `step` the index of the shop's
+        // step (1/8, 1/4, 1/2, 1 yd, 1, 10, 25, 50, 100 cm), `minimum` typed in `minimumUnit` and
+        // `price` ('' for none), `minorDigits` 0 to 3.
+        //   buy('Yards', '2 3/4', '.', 6, '', 'Centimetres', '14.99', 2)
+        //     -> { buy: { length: '2.75', steps: '11', step: '25 cm', cost: '41.22' } }
+        //   or { error: { className, message } } as convert gives it,
+        //   or { refused: { field: 'minimum', expects: 'a whole number of steps of 25 cm' } }
+        buy(unit, text, separator, step, minimum, minimumUnit, price, minorDigits) {
+            const unitIndex = UNITS.indexOf(unit);
+            const minimumIndex = UNITS.indexOf(minimumUnit);
+            if (unitIndex < 0 || minimumIndex < 0)
+                throw new RangeError(`unknown unit ${unitIndex < 0 ? unit : minimumUnit}`);
+            const parts = [text, minimum, price].map((part) => encoder.encode(String(part)));
+            const at = module._pellowind_buffer(parts.reduce((sum, part) => sum + part.length, 0));
+            let offset = at;
+            for (const part of parts) {
+                module.HEAPU8.set(part, offset);
+                offset += part.length;
+            }
+            const length = module._pellowind_buy(unitIndex, parts[0].length, parts[1].length,
+                parts[2].length, codePointOf(separator), step, minimumIndex, minorDigits);
+            if (length < 0) {
+                const answer = texts(-length);
+                if (answer.length === 3)
+                    return { refused: { field: answer[1], expects: answer[2] } };
+                return { error: { className: answer[0], message: answer[1] } };
+            }
+            const [bought, steps, stepText, cost] = texts(length);
+            return { buy: { length: bought, steps, step: stepText, cost } };
+        },
         separatorFor(decimalText) {
             const first = String(decimalText).codePointAt(0);
             return String.fromCodePoint(module._pellowind_separator_for(first ?? -1));

@@ -12,12 +12,14 @@
 #include <engine/conversion.h>
 #include <engine/decimal_separator.h>
 #include <engine/errors.h>
+#include <engine/shop_purchase.h>
 #include <engine/utf8.h>
 #include <engine/widest_texts.h>
 #include <engine/windows1252.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -118,6 +120,27 @@ char separatorByte(std::uint32_t codePoint)
     return engine::decimalSeparatorFor(static_cast<char32_t>(codePoint));
 }
 
+// The Windows-1252 bytes of `size` bytes of UTF-8 at `at` in the buffer, as ansiInPlace makes
+// them for a text at the buffer's start.
+std::string ansiOf(std::size_t at, std::size_t size)
+{
+    const std::string utf8(reinterpret_cast<const char *>(buffer.data()) + at, size);
+    std::memcpy(buffer.data(), utf8.data(), size);
+    return std::string(reinterpret_cast<const char *>(buffer.data()), ansiInPlace(size));
+}
+
+// The answer of a shop setting that does not read: three texts, "refused", the field's name and
+// what it expects, set apart from an error's two.
+int settingRefused(std::string_view field, std::string_view expects)
+{
+    constexpr std::string_view refused = "refused";
+    Answer answer(3, refused.size() + field.size() + expects.size());
+    answer.addUtf8(refused);
+    answer.addUtf8(field);
+    answer.addUtf8(expects);
+    return -answer.written();
+}
+
 } // namespace
 
 extern "C" {
@@ -157,6 +180,67 @@ int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
         answer.addUtf8(error.message());
         return -answer.written();
     }
+}
+
+// What to buy for a length where a shop cuts in steps. The buffer holds three texts of UTF-8 one
+// after the other: the length typed into the entry box of `unit` (`lengthSize` bytes, as for
+// pellowind_convert), the minimum cut typed in `minimumUnit` (`minimumSize`; none when empty) and
+// the price of one yard or metre (`priceSize`; none when empty). `step` is the index of the shop's
+// step in 1/8, 1/4, 1/2, 1 yd, 1, 10, 25, 50, 100 cm; `minorDigits` the cost's digits, 0 to 3.
+// Gives four texts: the length to buy in the step's unit, the count of steps, the step and the
+// cost (empty without a price), and returns their bytes. A length that does not convert gives what
+// pellowind_convert gives for it; a setting that does not read gives "refused", its field's name
+// ("step", "minimum", "price" or "minorDigits") and what it expects; both return minus their bytes.
+//   unit 0, "2 3/4", step 6, price "14.99", digits 2 -> 4 texts "2.75", "11", "25 cm", "41.22"
+//   unit 2, "1", step 5, minimum "55" in unit 3 -> -(texts "refused", "minimum",
+//       "a whole number of steps of 10 cm")
+int pellowind_buy(int unit, std::size_t lengthSize, std::size_t minimumSize, std::size_t priceSize,
+    std::uint32_t separator, int step, int minimumUnit, int minorDigits)
+{
+    const char sep = separatorByte(separator);
+    const std::string typedUtf8(reinterpret_cast<const char *>(buffer.data()), lengthSize);
+    const std::string typed = ansiOf(0, lengthSize);
+    const std::string minimum = ansiOf(lengthSize, minimumSize);
+    const std::string price = ansiOf(lengthSize + minimumSize, priceSize);
+    if (step < 0 || static_cast<std::size_t>(step) >= std::size(engine::ShopSteps))
+        return settingRefused("step", "one of the shop's nine steps");
+    engine::ShopSettings settings { .step = engine::ShopSteps[step] };
+    if (minorDigits < 0 || minorDigits > engine::MaxMinorDigits)
+        return settingRefused("minorDigits", "0, 1, 2 or 3");
+    settings.minorDigits = minorDigits;
+    if (!minimum.empty()) {
+        const std::optional<std::int64_t> steps = engine::readMinimumSteps(
+            settings.step, static_cast<engine::Unit>(minimumUnit), minimum, sep);
+        if (!steps) {
+            return settingRefused(
+                "minimum", "a whole number of steps of " + engine::stepText(settings.step));
+        }
+        settings.minimumSteps = *steps;
+    }
+    if (!price.empty()) {
+        settings.price = engine::readPrice(price, sep);
+        if (!settings.price)
+            return settingRefused("price", "a price with up to four decimals");
+    }
+    // The length converted by pellowind_convert itself, so that one that fails answers exactly as
+    // there; then again for the stored lengths, which that answer does not carry. A length that
+    // converted lies far below the lengths whose count of steps could fail.
+    std::memcpy(buffer.data(), typedUtf8.data(), lengthSize);
+    const int converted = pellowind_convert(unit, lengthSize, separator);
+    if (converted < 0)
+        return converted;
+    const engine::Conversion conversion =
+        engine::ConvertLength(static_cast<engine::Unit>(unit), typed, sep);
+    const engine::Purchase purchase =
+        engine::purchaseFor(settings, conversion.yards, conversion.metres, sep);
+    const std::string steps = std::to_string(purchase.steps);
+    Answer answer(4,
+        3 * (purchase.length.size() + purchase.cost.size()) + steps.size() + purchase.step.size());
+    answer.addAnsi(purchase.length);
+    answer.addUtf8(steps);
+    answer.addUtf8(purchase.step);
+    answer.addAnsi(purchase.cost);
+    return answer.written();
 }
 
 // The engine's separator for a locale whose decimal part starts with `codePoint` (or has none:
