@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Runs the command examples of a Markdown file and compares what they print with what it shows.
 
-    readme_examples_test.py FILE [EMULATOR...] PROGRAM
+    doc_examples_test.py [--at-most BYTES] FILE [EMULATOR...] PROGRAM
 
 An example is an indented block whose lines start with "$ ": the command, followed by what it
 prints. `$ cat NAME` shows a file, which the following examples may read (`< NAME`): its lines are
 written to NAME in a temporary folder. `$ pellowind-convert ARGS [< NAME]` runs PROGRAM (or the
 words of PELLOWIND_CONVERT_COMMAND, as the other process tests take it) under C.UTF-8; the lines
 shown that start with "pellowind-convert: " are what it writes to standard error, the others its
-standard output. Any other command fails the test, so that no example goes unchecked.
+standard output. Any other command fails the test, so that no example goes unchecked. With
+--at-most, a FILE longer than BYTES fails too: the README stays short, its detail goes to docs/.
 """
 import os
 import re
@@ -66,11 +67,15 @@ def run(program, command, shown, folder):
 
 
 def main():
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    at_most = None
+    if arguments[:1] == ["--at-most"]:
+        at_most, arguments = int(arguments[1]), arguments[2:]
+    if len(arguments) < 2:
         sys.exit(__doc__)
-    path = sys.argv[1]
+    path = arguments[0]
     given = os.environ.get("PELLOWIND_CONVERT_COMMAND")
-    program = given.split() if given else sys.argv[2:]
+    program = given.split() if given else arguments[1:]
     # The examples run in a folder of their own, so a relative path is taken from here first.
     program = [os.path.abspath(word) if os.sep in word else word for word in program]
     with open(path, encoding="utf-8") as file:
@@ -78,6 +83,10 @@ def main():
     if not any(re.match(r"pellowind-convert\b", command) for _, command, _ in found):
         sys.exit(f"{path}: no example of pellowind-convert found")
     failures = 0
+    size = os.path.getsize(path)
+    if at_most is not None and size > at_most:
+        failures += 1
+        print(f"{path}: {size} bytes, more than {at_most}: move detail to a file of docs/")
     with tempfile.TemporaryDirectory() as folder:
         for number, command, shown in found:
             problem = run(program, command, shown, folder)
