@@ -86,6 +86,27 @@ void BM_EighthsText(benchmark::State &state)
 }
 BENCHMARK(BM_EighthsText);
 
+// The shop's count of steps, by the quarter metre (one of the metric steps) and by the eighth of a
+// yard: the same lengths, the exact integer sums on each.
+void BM_StepsToBuy(benchmark::State &state)
+{
+    const engine::ShopStep step = engine::ShopSteps[state.range(0)];
+    runOver(state, roundedTextInputs, [step](Extended x) { return engine::stepsToBuy(step, x); });
+    state.SetLabel(engine::stepText(step));
+}
+BENCHMARK(BM_StepsToBuy)->Arg(0)->Arg(6);
+
+// Everything a front door asks of the shop for one length: the count, the texts and the cost.
+void BM_PurchaseFor(benchmark::State &state)
+{
+    const engine::ShopSettings settings {
+        .step = engine::ShopSteps[6], .minimumSteps = 2, .price = engine::readPrice("14.99", '.')
+    };
+    runOver(state, roundedTextInputs,
+        [&settings](Extended x) { return engine::purchaseFor(settings, x, x, '.'); });
+}
+BENCHMARK(BM_PurchaseFor);
+
 void BM_ReadLength(benchmark::State &state)
 {
     const bench::Typed &typed = bench::typedLengths[state.range(0)];
