@@ -148,6 +148,50 @@
         <source>The converter could not be loaded. Reload the page to try again.</source>
         <translation>Der Umrechner konnte nicht geladen werden. Laden Sie die Seite neu, um es noch einmal zu versuchen.</translation>
     </message>
+    <message>
+        <source>Not a length yet: the other boxes show the last length that could be read.</source>
+        <translation>Noch keine Länge: Die anderen Felder zeigen die letzte Länge, die gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>Empty the %1 box</source>
+        <translation>Feld %1 leeren</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Letzte Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Link teilen</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.</source>
+        <translation>Aufgerundet: %1 Yards, %2 Zoll, %3 Meter, %4 Zentimeter.</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Brüche</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
+        <translation>Dieser Browser kann eine so lange Eingabe nicht umrechnen: Kürzen Sie sie auf höchstens 2000 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

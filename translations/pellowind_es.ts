@@ -148,6 +148,50 @@
         <source>The converter could not be loaded. Reload the page to try again.</source>
         <translation>No se ha podido cargar el conversor. Recargue la página para volver a intentarlo.</translation>
     </message>
+    <message>
+        <source>Not a length yet: the other boxes show the last length that could be read.</source>
+        <translation>Todavía no es una longitud: los demás campos muestran la última longitud que se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Empty the %1 box</source>
+        <translation>Vaciar el campo %1</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Enlace copiado</translation>
+    </message>
+    <message>
+        <source>Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.</source>
+        <translation>Redondeado hacia arriba: %1 yardas, %2 pulgadas, %3 metros, %4 centímetros.</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Fracciones</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
+        <translation>Este navegador no puede convertir una entrada tan larga: acórtela a 2000 caracteres como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

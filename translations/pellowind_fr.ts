@@ -148,6 +148,50 @@
         <source>The converter could not be loaded. Reload the page to try again.</source>
         <translation>Le convertisseur n’a pas pu être chargé. Rechargez la page pour réessayer.</translation>
     </message>
+    <message>
+        <source>Not a length yet: the other boxes show the last length that could be read.</source>
+        <translation>Pas encore une longueur&#xa0;: les autres champs montrent la dernière longueur qui a pu être lue.</translation>
+    </message>
+    <message>
+        <source>Empty the %1 box</source>
+        <translation>Vider le champ %1</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Conversions récentes</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Partager le lien</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.</source>
+        <translation>Arrondi supérieur&#xa0;: %1 yards, %2 pouces, %3 mètres, %4 centimètres.</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Touches de fraction</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
+        <translation>Ce navigateur ne peut pas convertir une saisie aussi longue&#xa0;: raccourcissez-la à 2000 caractères au plus.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

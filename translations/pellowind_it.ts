@@ -148,6 +148,50 @@
         <source>The converter could not be loaded. Reload the page to try again.</source>
         <translation>Non è stato possibile caricare il convertitore. Ricaricate la pagina per riprovare.</translation>
     </message>
+    <message>
+        <source>Not a length yet: the other boxes show the last length that could be read.</source>
+        <translation>Non è ancora una lunghezza: le altre caselle mostrano l’ultima lunghezza che si è potuta leggere.</translation>
+    </message>
+    <message>
+        <source>Empty the %1 box</source>
+        <translation>Svuota la casella %1</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Conversioni recenti</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Condividi link</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiato: %1</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiato</translation>
+    </message>
+    <message>
+        <source>Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.</source>
+        <translation>Arrotondato per eccesso: %1 iarde, %2 pollici, %3 metri, %4 centimetri.</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Frazioni</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
+        <translation>Questo browser non può convertire una voce così lunga: accorciala a 2000 caratteri al massimo.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

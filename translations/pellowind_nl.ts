@@ -148,6 +148,50 @@
         <source>The converter could not be loaded. Reload the page to try again.</source>
         <translation>De omrekenaar kon niet worden geladen. Laad de pagina opnieuw om het nog eens te proberen.</translation>
     </message>
+    <message>
+        <source>Not a length yet: the other boxes show the last length that could be read.</source>
+        <translation>Nog geen lengte: de andere vakken tonen de laatste lengte die gelezen kon worden.</translation>
+    </message>
+    <message>
+        <source>Empty the %1 box</source>
+        <translation>Vak %1 leegmaken</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Recente omrekeningen</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Link delen</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link gekopieerd</translation>
+    </message>
+    <message>
+        <source>Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.</source>
+        <translation>Naar boven afgerond: %1 yard, %2 inch, %3 meter, %4 centimeter.</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Breuken</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
+        <translation>Deze browser kan zo’n lange invoer niet omrekenen: kort hem in tot hoogstens 2000 tekens.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -54,8 +54,6 @@ const warmUp = [['Yards', '2 3/4'], ['Inches', '1½'], ['Metres', '2.5146099'],
 //   convertInWorker(unit, text, separator): a promise of the answer from the worker;
 //   separatorFor(decimalText), widestTexts(separator): answered at once.
 async function open(baseUrl) {
-    if (typeof Worker !== 'function')
-        throw new Error('This browser cannot run WebAssembly in a worker');
     const compiled = compileEngine(baseUrl);
     compiled.catch(() => {}); // a failure shows through startPageEngine
     const here = await startPageEngine(baseUrl, compiled);
@@ -68,6 +66,9 @@ async function open(baseUrl) {
         convertAtOnce: (unit, text, separator) =>
             (text.length <= atOnceLimit ? here.convert(unit, text, separator) : null),
         convertInWorker(unit, text, separator) {
+            // Without workers the page still answers every entry it converts at once.
+            if (typeof Worker !== 'function')
+                return Promise.reject(Object.assign(new Error('no Worker'), { withoutWorker: true }));
             worker ??= startEngine(baseUrl, compiled).catch((e) => {
                 worker = null; // asked again next time
                 throw e;

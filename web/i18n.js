@@ -21,6 +21,9 @@ let browserSeparator = null; // the engine's separator for the browser's languag
 let hooks = { applyTexts: () => {}, setSeparator: () => {} };
 const listeners = [];
 let onBrowserSeparator = () => {}; // refills the separator picker
+// The separator of a conversion opened from a link or the history, for this visit only, until the
+// user picks one.
+let visitSeparator = null;
 
 // The first of the user's languages, most wanted first, that is English or has a translation;
 // English when none has. Only the language counts, not the region or script, as in the window:
@@ -127,6 +130,7 @@ function picker(id, caption) {
 // The separator the form uses: the user's pick, else the browser language's once the engine has
 // named it (null until then).
 function chosenSeparator() {
+    if (visitSeparator !== null) return visitSeparator;
     const picked = stored(separatorKey);
     return picked === '.' || picked === ',' ? picked : browserSeparator;
 }
@@ -150,7 +154,7 @@ function showPickers(container) {
                 element.lang = code;
                 return element;
             }));
-        const pickedSeparator = stored(separatorKey);
+        const pickedSeparator = visitSeparator ?? stored(separatorKey);
         const example = browserSeparator === null ? '…' : `2${browserSeparator}75`;
         separator.select.replaceChildren(
             option('', tr(pageContext, "As the browser's language (%1)", example),
@@ -167,10 +171,20 @@ function showPickers(container) {
         setLanguage(language.select.value || chooseLanguage(navigator.languages));
     });
     separator.select.addEventListener('change', () => {
+        visitSeparator = null;
         store(separatorKey, separator.select.value);
         const chosen = chosenSeparator();
         if (chosen !== null) hooks.setSeparator(chosen);
     });
+}
+
+// Reads and writes decimals with `separator` ('.' or ',') for the rest of this visit, as the
+// conversion opened from a link or the history was typed; the user's pick is kept for later.
+export function useSeparatorForVisit(separator) {
+    if (separator !== '.' && separator !== ',') return;
+    visitSeparator = separator;
+    hooks.setSeparator(separator);
+    onBrowserSeparator();
 }
 
 // Sets the page's language and separator from the user's picks or the browser, and shows the

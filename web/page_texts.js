@@ -31,6 +31,27 @@ var pageTexts = [
     // The error dialog's button.
     QT_TRANSLATE_NOOP("Page", "OK"),
 
+    // While the typed text does not read: a line under the boxes, which still show the last
+    // length that did.
+    QT_TRANSLATE_NOOP("Page", "Not a length yet: the other boxes show the last length that could be read."),
+    // The button inside an entry box that empties it; %1 is the box's unit ("Yards").
+    QT_TRANSLATE_NOOP("Page", "Empty the %1 box"),
+    // The conversions kept on this device, under the form, and its buttons.
+    QT_TRANSLATE_NOOP("Page", "Recent conversions"),
+    QT_TRANSLATE_NOOP("Page", "Share link"),
+    QT_TRANSLATE_NOOP("Page", "Clear history"),
+    // A short note after one tap copied a rounded-up text (%1) or the link to the conversion.
+    QT_TRANSLATE_NOOP("Page", "Copied: %1"),
+    QT_TRANSLATE_NOOP("Page", "Link copied"),
+    // Said by a screen reader once typing pauses: the four rounded-up texts.
+    QT_TRANSLATE_NOOP("Page", "Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres."),
+    // The row of keys over a phone's keyboard, for a screen reader: the row, and its space key.
+    QT_TRANSLATE_NOOP("Page", "Fractions"),
+    QT_TRANSLATE_NOOP("Page", "Space"),
+    // A browser without workers converts entries of up to 2,000 characters only.
+    QT_TRANSLATE_NOOP("Page",
+        "This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer."),
+
     // The help beside or over the form.
     QT_TRANSLATE_NOOP("Page", "Close"),
     QT_TRANSLATE_NOOP("Page", "The help could not be loaded."),

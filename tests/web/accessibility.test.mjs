@@ -33,5 +33,5 @@ test('each box is named by its row and column, the rounded-up ones readable and 
         const dialog = document.getElementById('ErrorBox');
         return `${dialog.getAttribute('role')} ${dialog.getAttribute('aria-describedby')}`;
     });
-    assert.equal(alert, 'alertdialog ErrorText');
+    assert.equal(alert, 'alertdialog ErrorText ErrorHint');
 });

@@ -39,21 +39,21 @@ describe('converting', () => {
         assert.deepEqual(await selection(page, 'FromInches'), [2, 2]);
     });
 
-    test('after Tab, Calculate reads the box Tab moved to, and puts the caret at its start', async () => {
+    test('after Tab, Calculate converts the text typed last again, not the result Tab moved to', async () => {
         const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromYards', '2 3/4');
         await page.keyboard.press('Enter');
-        await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]);
-        // A new inch text, left by Tab for the metre box, whose own text is then the one read.
+        // A new inch text, left by Tab for the metre box, which shows a result.
         await page.click('#FromInches', { clickCount: 3 });
         await page.keyboard.type('36');
         await page.keyboard.press('Tab');
         assert.equal(await focusedId(page), 'FromMetres');
+        const shown = await readBoxes(page);
+        assert.deepEqual(shown.slice(0, 2), ['1', '36']);
         await page.click('#CalculateBtn');
-        await page.waitForFunction(() => document.getElementById('FromInches').value === '99');
-        assert.deepEqual(await readBoxes(page), ['2.75', ...twoAndThreeQuarterYards.slice(1)]);
-        assert.equal(await focusedId(page), 'FromMetres');
-        assert.deepEqual(await selection(page, 'FromMetres'), [0, 0]);
+        assert.deepEqual(await readBoxes(page), shown);
+        assert.equal(await focusedId(page), 'FromInches');
+        assert.deepEqual(await selection(page, 'FromInches'), [2, 2]);
     });
 
     test('a short entry\'s texts are in the boxes when the key\'s or the click\'s own handlers end', async () => {
@@ -153,29 +153,54 @@ describe('converting', () => {
                 window.held = null;
                 messages.forEach((deliver) => deliver());
             });
-            await pasteInto(page, 'FromYards', longEntry);
             await page.evaluate(() => { window.held = []; });
+            await pasteInto(page, 'FromYards', longEntry);
             await page.keyboard.press('Enter');
             // A short entry is answered at once while the long one is out.
             await typeInto(page, 'FromInches', '36');
-            await page.keyboard.press('Enter');
             const shortAnswer = await readBoxes(page);
             assert.deepEqual([shortAnswer[0], shortAnswer[1], shortAnswer[4]], ['1', '36', '1 ']);
             await release();
             await page.waitForFunction(() => window.answered === 1);
             assert.deepEqual(await readBoxes(page), shortAnswer);
-            // A key typed into the box while its long entry is out drops the answer too.
-            await pasteInto(page, 'FromYards', longEntry);
+            // Keys typed while a long entry is out: only the text as it stands when the worker is
+            // free again goes to it, and its answer lands.
             await page.evaluate(() => { window.held = []; });
-            await page.keyboard.press('Enter');
-            await page.keyboard.type('5');
+            await pasteInto(page, 'FromYards', longEntry);
+            await page.keyboard.type('55');
             await release();
-            await page.waitForFunction(() => window.answered === 2);
-            assert.deepEqual(await readBoxes(page), [`${longEntry}5`, ...shortAnswer.slice(1)]);
-            assert.equal(await page.evaluate(() => window.sentToWorker), 2);
+            await page.waitForFunction(() => window.answered === 3);
+            const boxes = await readBoxes(page);
+            assert.deepEqual(boxes.slice(0, 2), [`${longEntry}55`, '99.198']);
+            assert.equal(await page.evaluate(() => window.sentToWorker), 3);
             assert.deepEqual(page.errors, []);
             await context.close();
         });
+
+        // Where the focus is when the worker's answer comes: back in the box read only if the user
+        // has not moved since asking.
+        const moves = [
+            { name: 'stays put', move: async () => {}, focus: 'FromYards' },
+            { name: 'moves to another box', move: (page) => page.click('#FromMetres'), focus: 'FromMetres' },
+        ];
+        for (const row of moves) {
+            test(`Calculate on a long entry, and the user ${row.name}: the focus ends in ${row.focus}`, async () => {
+                const { context, page } = await pageWithHeldWorker();
+                await pasteInto(page, 'FromYards', longEntry);
+                await page.waitForFunction(() => window.answered === 1);
+                await page.evaluate(() => { window.held = []; });
+                await page.click('#CalculateBtn');
+                await row.move(page);
+                await page.evaluate(() => {
+                    const messages = window.held;
+                    window.held = null;
+                    messages.forEach((deliver) => deliver());
+                });
+                await page.waitForFunction(() => window.answered === 2);
+                assert.equal(await focusedId(page), row.focus);
+                await context.close();
+            });
+        }
     });
 
     test('the separator comes from the browser\'s language', async () => {
@@ -300,25 +325,85 @@ describe('states before the form works', () => {
         });
     }
 
-    // What the status line says without each thing the engine needs; and Enter changes nothing.
-    const missing = [
-        { name: 'WebAssembly', status: /needs a browser that runs WebAssembly/ },
-        { name: 'Worker', status: /could not be loaded/ },
-    ];
-    for (const row of missing) {
-        test(`without ${row.name} the page says so and converts nothing`, async () => {
-            const context = await shared.browser.newContext();
-            await context.addInitScript((name) => { delete globalThis[name]; }, row.name);
-            const page = await context.newPage();
-            await page.goto(shared.site.url);
-            await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
-                row.status.source);
-            await typeInto(page, 'FromYards', '2 3/4');
-            await page.keyboard.press('Enter');
-            assert.deepEqual(await readBoxes(page), ['2 3/4', ...empty.slice(1)]);
-            await context.close();
-        });
+    test('without WebAssembly the page says so and converts nothing', async () => {
+        const context = await shared.browser.newContext();
+        await context.addInitScript(() => { delete globalThis.WebAssembly; });
+        const page = await context.newPage();
+        await page.goto(shared.site.url);
+        await page.waitForFunction(() => /needs a browser that runs WebAssembly/.test(document.getElementById('status').textContent));
+        await typeInto(page, 'FromYards', '2 3/4');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await readBoxes(page), ['2 3/4', ...empty.slice(1)]);
+        await context.close();
+    });
+
+    test('without Worker short entries convert, and only a long one says why it cannot', async () => {
+        const context = await shared.browser.newContext();
+        await context.addInitScript(() => { delete globalThis.Worker; });
+        const page = await context.newPage();
+        await page.goto(shared.site.url);
+        await page.locator('#status').waitFor({ state: 'hidden' });
+        await typeInto(page, 'FromYards', '2 3/4');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+        await page.click('#FromYards', { clickCount: 3 });
+        await page.keyboard.insertText(`${'0'.repeat(5000)}2.75`);
+        await page.keyboard.press('Enter');
+        await page.locator('#status').waitFor();
+        assert.match(await page.textContent('#status'), /cannot convert an entry this long/);
+        assert.doesNotMatch(await page.textContent('#status'), /Reload/);
+        assert.deepEqual((await readBoxes(page)).slice(1), twoAndThreeQuarterYards.slice(1));
+        await context.close();
+    });
+
+    // The page at `url` as far as its small script that notes early keys, with its modules held.
+    async function loadedTill(page, url) {
+        const early = page.waitForResponse((response) => response.url().endsWith('early-keys.js'));
+        // Not to the document's load, which waits for the modules.
+        await page.goto(url, { waitUntil: 'commit' });
+        await early;
+        await page.locator('#Roundedcm').waitFor({ state: 'attached' });
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+        assert.equal('formStarted' in await page.evaluate(() => ({ ...document.documentElement.dataset })), false);
     }
+
+    test('an Enter pressed before the page\'s scripts ran is answered once they run', async () => {
+        const slow = await serveHolding('main.js');
+        try {
+            const context = await shared.browser.newContext();
+            const page = await context.newPage();
+            await loadedTill(page, slow.url);
+            await typeInto(page, 'FromYards', 'abc');
+            await page.keyboard.press('Enter');
+            assert.deepEqual(await readBoxes(page), ['abc', ...empty.slice(1)]);
+            slow.release();
+            await page.getByRole('alertdialog').waitFor();
+            assert.equal(await page.textContent('#ErrorText'), 'Error in FromYards box.');
+            await page.keyboard.press('Enter');
+            await page.keyboard.type('2 3/4');
+            await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]);
+            assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+            await context.close();
+        } finally {
+            await slow.stop();
+        }
+    });
+
+    test('a length typed before the page\'s scripts ran is converted once they run', async () => {
+        const slow = await serveHolding('main.js');
+        try {
+            const context = await shared.browser.newContext();
+            const page = await context.newPage();
+            await loadedTill(page, slow.url);
+            await typeInto(page, 'FromInches', '99');
+            slow.release();
+            await boxesChangedFrom(page, ['', '99', ...empty.slice(2)]);
+            assert.deepEqual(await readBoxes(page), ['2.75', ...twoAndThreeQuarterYards.slice(1)]);
+            await context.close();
+        } finally {
+            await slow.stop();
+        }
+    });
 
     test('without JavaScript the page says what it needs, and no loading message', async () => {
         const context = await shared.browser.newContext({ javaScriptEnabled: false });

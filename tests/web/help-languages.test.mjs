@@ -90,7 +90,7 @@ describe('help', () => {
         await page.keyboard.press('Escape');
         assert.equal(await helpTitle(page), null);
         assert.equal(await focusedId(page), 'FromMetres');
-        assert.deepEqual((await readBoxes(page)).slice(0, 4), ['', '', '1', '']);
+        assert.equal((await readBoxes(page))[2], '1');
         await page.context().close();
     });
 

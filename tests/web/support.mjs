@@ -132,3 +132,35 @@ export async function axeViolations(page) {
     const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
     return violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
 }
+
+// A phone: its screen size, touch, a phone's viewport rules; `size` may be the height left with
+// the on-screen keyboard up.
+export function phoneOptions(size, options = {}) {
+    return { viewport: size, isMobile: true, hasTouch: true, deviceScaleFactor: 3, ...options };
+}
+
+// A finger's tap at the middle of the element `selector` picks.
+export async function tap(page, selector) {
+    const bounds = await page.locator(selector).boundingBox();
+    await page.touchscreen.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// Of the elements `ids`, those a person could not see whole: outside the viewport, or with
+// something else (a key row, a notice) at their middle.
+export function hiddenFromView(page, ids) {
+    return page.evaluate((list) => list.filter((id) => {
+        const element = document.getElementById(id);
+        const rect = element.getBoundingClientRect();
+        const view = window.visualViewport ?? { width: innerWidth, height: innerHeight };
+        if (rect.width === 0 || rect.left < 0 || rect.top < 0 || rect.right > view.width
+            || rect.bottom > view.height)
+            return true;
+        const atMiddle = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+        return !(atMiddle === element || element.contains(atMiddle));
+    }), ids);
+}
+
+// Waits until the box `id` shows `text`.
+export async function boxShows(page, id, text) {
+    await page.waitForFunction(([box, wanted]) => document.getElementById(box).value === wanted, [id, text]);
+}
