@@ -118,12 +118,8 @@ std::optional<std::string_view> LocaleText::toAnsi(std::string_view text, std::s
     if (!valid)
         return std::nullopt;
     buffer.clear();
-    for (const char32_t c : decoded) {
-        if (const std::optional<char> byte = engine::ansiByteOf(c))
-            buffer.push_back(*byte);
-        else
-            buffer.append(c > 0xFFFF ? 2 : 1, unrepresentable);
-    }
+    for (const char32_t c : decoded)
+        buffer.append(engine::typedBytesOf(c).view());
     return buffer;
 }
 

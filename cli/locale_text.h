@@ -19,11 +19,12 @@ public:
     LocaleText(const LocaleText &) = delete;
     LocaleText &operator=(const LocaleText &) = delete;
 
-    // The engine's bytes for `text`, or nothing when `text` is not valid in the locale's encoding.
-    // As in the window, a character Windows-1252 cannot hold becomes '?' (two for a character
-    // beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts as a digit. Plain
-    // ASCII comes back as `text` itself, anything else as the converted bytes in `buffer`.
-    //   UTF-8 "1½" -> "1\xBD",  "五" -> "?",  "\xFF" -> nothing
+    // The engine's bytes for `text` (engine::typedBytesOf, as in the window), or nothing when
+    // `text` is not valid in the locale's encoding. A character Windows-1252 cannot hold becomes
+    // '?' (two for a character beyond U+FFFF, as the window's two UTF-16 units), which no reading
+    // accepts as a digit; an eighth becomes its three bytes. Plain ASCII comes back as `text`
+    // itself, anything else as the converted bytes in `buffer`.
+    //   UTF-8 "1½" -> "1\xBD",  "10⅝" -> "10\xE2\x85\x9D",  "五" -> "?",  "\xFF" -> nothing
     std::optional<std::string_view> toAnsi(std::string_view text, std::string &buffer);
 
     // The engine's bytes in the locale's encoding; what it cannot hold becomes '?'.

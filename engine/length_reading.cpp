@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "decimal_quotient.h"
 #include "errors.h"
+#include "windows1252.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,10 +25,27 @@ namespace {
 
     bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    bool isVulgarFraction(char c)
+    // The value of the vulgar fraction that begins `text`: a quarter's byte, or an eighth's three
+    // bytes (windows1252.h); nothing when none begins it.
+    //   "\xBDx" -> 0.5,  "\xE2\x85\x9D" -> 0.625,  "\xE2\x85" -> nothing,  "3/8" -> nothing
+    std::optional<double> vulgarFractionAt(std::string_view text)
     {
-        const auto b = static_cast<unsigned char>(c);
-        return b == OneQuarter || b == OneHalf || b == ThreeQuarters;
+        if (text.empty())
+            return std::nullopt;
+        switch (static_cast<unsigned char>(text.front())) {
+        case OneQuarter:
+            return 0.25;
+        case OneHalf:
+            return 0.5;
+        case ThreeQuarters:
+            return 0.75;
+        }
+        for (int k = 0; k < EighthCharacters; ++k) {
+            const std::array<char, 3> bytes = eighthBytes(k);
+            if (text.starts_with(std::string_view(bytes.data(), bytes.size())))
+                return (2 * k + 1) / 8.0;
+        }
+        return std::nullopt;
     }
 
     std::string_view digitsFrom(std::string_view text, std::size_t &i)
@@ -171,7 +189,7 @@ std::int32_t ReadInteger(std::string_view text)
 int FindWholePartEnd(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' || isVulgarFraction(text[i]))
+        if (text[i] == ' ' || vulgarFractionAt(text.substr(i)))
             return static_cast<int>(i + 1);
     }
     return 0;
@@ -179,14 +197,8 @@ int FindWholePartEnd(std::string_view text)
 
 double ParseFraction(std::string_view text)
 {
-    switch (static_cast<unsigned char>(text.front())) {
-    case OneQuarter:
-        return 0.25;
-    case OneHalf:
-        return 0.5;
-    case ThreeQuarters:
-        return 0.75;
-    }
+    if (const std::optional<double> vulgar = vulgarFractionAt(text))
+        return *vulgar;
     const std::string_view u = Trimmed(text);
     const std::size_t slash = u.find('/');
     // No "/" at all leaves no numerator either.
@@ -208,7 +220,7 @@ double ParseMixedNumber(std::string_view text)
     const auto p = static_cast<std::size_t>(FindWholePartEnd(t));
     // At position 1 the text begins with a vulgar fraction: no whole part.
     const std::int32_t whole = p <= 1 ? 0 : ReadInteger(Trimmed(t.substr(0, p - 1)));
-    // The separator itself begins the fraction text, so a vulgar fraction keeps its byte.
+    // The separator itself begins the fraction text, so a vulgar fraction keeps its bytes.
     const std::string_view fractionText = p == 0 ? t : Trimmed(t.substr(p - 1));
     const double fraction = fractionText.empty() ? 0.0 : ParseFraction(fractionText);
     return toDouble(Extended(whole) + Extended(fraction));

@@ -11,14 +11,16 @@ namespace engine {
 PELLOWIND_BACKEND_NAMESPACE_BEGIN
 
 // Reading a typed length. Texts are Windows-1252 bytes; `separator` is the one-byte decimal
-// separator of the user's locale. Every failure to read is an EConvertError; other errors (a
-// zero denominator, a decimal beyond the double range) pass through unchanged.
+// separator of the user's locale. The vulgar fractions are the quarters' bytes 188 to 190 and the
+// eighths' three bytes each (eighthBytes in windows1252.h; "\xE2\x85\x9D" is five eighths).
+// Every failure to read is an EConvertError; other errors (a zero denominator, a decimal beyond
+// the double range) pass through unchanged.
 
 // The length written in `text`, as a decimal or as a whole number with a fraction. Reads only:
 // a text that is no length raises EConvertError naming no box (boxName() is empty), for the
 // caller to label with the entry box it stands for.
 //   ""  -> 0,  "  2.75 " -> 2.75,  "2 3/4" -> 2.75,  "3/8" -> 0.375,  "1\xBD" -> 1.5,
-//   "-1 1/2" -> -0.5,  "abc" -> EConvertError,  "1/0" -> EZeroDivide
+//   "10\xE2\x85\x9D" -> 10.625,  "-1 1/2" -> -0.5,  "abc" -> EConvertError,  "1/0" -> EZeroDivide
 double ReadLength(std::string_view text, char separator);
 
 // The length in `box`, read by ReadLength. On EConvertError gives `box` the focus, selects its
@@ -33,16 +35,19 @@ void ShowUnreadable(Box &box, EConvertError &error);
 
 // A whole number followed by an optional fraction; the fraction is added whatever the sign of the
 // whole number. Raises EConvertError naming no box; the caller labels it.
-//   "2 3/4" -> 2.75,  "2 3 / 4" -> 2.75,  "\xBD 3" -> 0.5,  "1\xBEx" -> 1.75,  "3 / 4" -> error
+//   "2 3/4" -> 2.75,  "2 3 / 4" -> 2.75,  "\xBD 3" -> 0.5,  "1\xBEx" -> 1.75,  "3 / 4" -> error,
+//   "2 \xE2\x85\x9B" -> 2.125
 double ParseMixedNumber(std::string_view text);
 
-// One fraction: a vulgar fraction byte (what follows it is ignored) or integer "/" integer.
+// One fraction: a vulgar fraction (what follows it is ignored) or integer "/" integer.
 // `text` is never empty.
-//   "3/8" -> 0.375,  "3/-4" -> -0.75,  "\xBC" -> 0.25,  "3/" -> EConvertError,  "0/0" -> EInvalidOp
+//   "3/8" -> 0.375,  "3/-4" -> -0.75,  "\xBC" -> 0.25,  "\xE2\x85\x9Ex" -> 0.875,
+//   "3/" -> EConvertError,  "0/0" -> EInvalidOp
 double ParseFraction(std::string_view text);
 
-// 1-based position of the first space or vulgar fraction byte in `text`, 0 when there is none.
-//   "2 3/4" -> 2,  "1\xBD" -> 2,  "3/8" -> 0
+// 1-based position of the first space or vulgar fraction in `text` (an eighth's first byte), 0
+// when there is none.
+//   "2 3/4" -> 2,  "1\xBD" -> 2,  "10\xE2\x85\x9D" -> 3,  "3/8" -> 0
 int FindWholePartEnd(std::string_view text);
 
 // `text` without its leading and trailing bytes of value 32 or less.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 PELLOWIND_SHARED_NAMESPACE_BEGIN
@@ -37,6 +39,48 @@ constexpr std::optional<char> ansiByteOf(char32_t codePoint)
     if (found == windows1252From128.end())
         return std::nullopt;
     return static_cast<char>(0x80 + (found - windows1252From128.begin()));
+}
+
+// The eighths U+215B to U+215E (one, three, five and seven eighths), which phone keyboards offer
+// beside the quarters, lie outside the code page, and every byte already stands for a character:
+// none is free to stand for one of them. They cross into the engine's bytes as their UTF-8, three
+// bytes each: a sequence no one types for a length (in the code page it reads "â…" and one
+// more character, what an eighth looks like when UTF-8 is taken for Windows-1252), which the
+// reading takes as it takes the quarters' single bytes.
+inline constexpr char32_t OneEighth = 0x215B;
+inline constexpr int EighthCharacters = 4;
+
+// The bytes of the eighth OneEighth + k (k from 0 to 3): its UTF-8.
+//   0 -> "\xE2\x85\x9B" (one eighth),  2 -> "\xE2\x85\x9D" (five eighths)
+constexpr std::array<char, 3> eighthBytes(int k)
+{
+    const char32_t c = OneEighth + static_cast<char32_t>(k);
+    return { static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+        static_cast<char>(0x80 | (c & 0x3F)) };
+}
+
+// What one typed character becomes in the engine's bytes, the one mapping every front door uses
+// for what the user typed: its byte where the code page has one; the three bytes of eighthBytes
+// for an eighth; '?' otherwise, which no reading accepts, two of them for a character beyond
+// U+FFFF, as it takes two UTF-16 units in a box.
+//   U+00BE -> "\xBE",  U+215D -> "\xE2\x85\x9D",  U+2153 (one third) -> "?",  U+1F600 -> "??"
+struct TypedBytes
+{
+    std::array<char, 3> bytes;
+    std::size_t size;
+
+    constexpr std::string_view view() const { return { bytes.data(), size }; }
+};
+
+constexpr TypedBytes typedBytesOf(char32_t codePoint)
+{
+    if (const std::optional<char> byte = ansiByteOf(codePoint))
+        return { { *byte }, 1 };
+    if (codePoint >= OneEighth && codePoint < OneEighth + EighthCharacters)
+        return { eighthBytes(static_cast<int>(codePoint - OneEighth)), 3 };
+    if (codePoint > 0xFFFF)
+        return { { '?', '?' }, 2 };
+    return { { '?' }, 1 };
 }
 
 PELLOWIND_SHARED_NAMESPACE_END

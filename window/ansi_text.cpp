@@ -2,20 +2,15 @@
 
 #include <engine/windows1252.h>
 
-namespace {
-
-constexpr char unrepresentable = '?';
-
-} // namespace
-
 std::optional<char> ansiByte(QChar unit) { return engine::ansiByteOf(unit.unicode()); }
 
 std::string toAnsi(const QString &text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
+    // A surrogate, half of a character beyond U+FFFF, has no byte of its own: '?' for each half.
     for (const QChar unit : text)
-        bytes.push_back(ansiByte(unit).value_or(unrepresentable));
+        bytes.append(engine::typedBytesOf(unit.unicode()).view());
     return bytes;
 }
 

@@ -70,6 +70,12 @@ TEST(ConvertTest, ExamplesThroughJson)
             { "1 3/4", "63 ", "1.7", "160.1" } },
         { { "1.5e-7", "yd" }, "yards", { "1.5E-7", "5.4E-6", "1.3716054E-7", "1.3716054E-5" },
             { "1/4", "1/8", "0.1", "0.1" } },
+        // The eighths read as the quarters do (issue 31).
+        { { "10⅝", "in" }, "inches",
+            { "0.295138888888889", "10.625", "0.2698760625", "26.98760625" },
+            { "1/2", "10 5/8", "0.3", "27" } },
+        { { "⅛x", "yd" }, "yards", { "0.125", "4.5", "0.11430045", "11.430045" },
+            { "1/4", "4 1/2", "0.2", "11.5" } },
     };
     for (const auto &example : cases) {
         SCOPED_TRACE(joined(example.arguments));
@@ -183,8 +189,12 @@ TEST(ConvertTest, ErrorClasses)
             "Error in FromCentimetres box" },
         { {}, "2\xE2\x82 m", "2\uFFFD\uFFFD m", "EConvertError", "Error in FromMetres box" },
         // Characters of two, three and four bytes that the code page lacks come back whole.
-        { {}, "1\u0101\u215B\U0001F600 in", "1\u0101\u215B\U0001F600 in", "EConvertError",
+        { {}, "1\u0101\u2153\U0001F600 in", "1\u0101\u2153\U0001F600 in", "EConvertError",
             "Error in FromInches box" },
+        // Of the fraction characters only the quarters and eighths are read; the fraction slash
+        // is no "/".
+        { { "10⅓", "in" }, "", "10⅓ in", "EConvertError", "Error in FromInches box" },
+        { { "3⁄8", "in" }, "", "3⁄8 in", "EConvertError", "Error in FromInches box" },
     };
     for (const auto &failure : cases) {
         SCOPED_TRACE(failure.jsonInput);

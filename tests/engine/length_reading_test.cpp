@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,14 @@ TEST(ReadLength, ReadsDecimalsFractionsAndMixedNumbers)
         { "smallest whole part", "-2147483648 1/2", -2147483647.5 },
         { "exponent far below the range reads as zero", "1e-99999", 0 },
         { "long run of zeros before the digits", "0000000000000000000000012.5", 12.5 },
+        // The eighths cross as their UTF-8 (issue 31): ⅛ ⅜ ⅝ ⅞.
+        { "five eighths after whole number", "10\xE2\x85\x9D", 10.625 },
+        { "one eighth alone", "\xE2\x85\x9B", 0.125 },
+        { "three eighths after a space", "2 \xE2\x85\x9C", 2.375 },
+        { "seven eighths added to a negative whole part", "-1\xE2\x85\x9E", -0.125 },
+        { "bytes after an eighth are ignored", "1\xE2\x85\x9Bx 3/4", 1.125 },
+        { "an eighth after a quarter is ignored, as today", "1\xBD\xE2\x85\x9D", 1.5 },
+        { "a quarter after an eighth is ignored", "1\xE2\x85\x9D\xBD", 1.625 },
     };
     for (const ReadRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -109,6 +119,12 @@ TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
         { "exponent of 5000 with a positive sign", "1e+5000", 0 },
         { "beyond the extended range", "1.19e4932", 0 },
         { "a byte outside the text's code page", "2\x81", 0 },
+        { "eighth after a bare minus", "-\xE2\x85\x9D", 0 },
+        { "the first two bytes of an eighth", "10\xE2\x85", 0 },
+        { "five sixths, a fraction character the reading does not know", "10\xE2\x85\x9A", 0 },
+        { "the character after seven eighths", "10\xE2\x85\x9F", 0 },
+        { "an eighth in a denominator", "3/\xE2\x85\x9D", 0 },
+        { "an eighth after a decimal", "2.5\xE2\x85\x9D", 0 },
     };
     for (const ReadRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -320,9 +336,61 @@ TEST(FindWholePartEnd, FindsTheFirstSpaceOrVulgarFraction)
 {
     EXPECT_EQ(engine::FindWholePartEnd("2 3/4"), 2);
     EXPECT_EQ(engine::FindWholePartEnd("1\xBD"), 2);
+    EXPECT_EQ(engine::FindWholePartEnd("10\xE2\x85\x9D"), 3);
+    EXPECT_EQ(engine::FindWholePartEnd("10\xE2\x85"), 0);
     EXPECT_EQ(engine::FindWholePartEnd("\xBC"), 1);
     EXPECT_EQ(engine::FindWholePartEnd("3/8"), 0);
     EXPECT_EQ(engine::FindWholePartEnd("2\t3/4"), 0);
+}
+
+// What a text gives: its value, or the class of the error it raises.
+std::pair<std::optional<double>, std::optional<engine::ErrorClass>> outcome(const std::string &text)
+{
+    try {
+        return { engine::ReadLength(text, '.'), std::nullopt };
+    } catch (const engine::Exception &error) {
+        return { std::nullopt, error.errorClass() };
+    }
+}
+
+// An eighth is a separator that brings its value exactly as a half is, wherever it stands: every
+// text of a few pieces around it reads as the same text with a half there, the difference of the
+// two values added where the half is the fraction read, or fails alike. Comparing with the half,
+// whose reading is unchanged, also shows that no text without an eighth changed its meaning.
+TEST(ReadLength, ReadsAnEighthWhereverAHalfWouldBeRead)
+{
+    const std::string pieces[] = { "", "1", "10", "-", "+", " ", "3/", "/4", "4", ".", "e", "$F",
+        "x", "\xBD", "\t", "\xE2\x85", "\x9D" };
+    const std::string half = "\xBD";
+    for (int k = 0; k < engine::EighthCharacters; ++k) {
+        const std::array<char, 3> bytes = engine::eighthBytes(k);
+        const std::string eighth(bytes.data(), bytes.size());
+        const double difference = (2 * k + 1) / 8.0 - 0.5;
+        for (const std::string &a : pieces) {
+            for (const std::string &b : pieces) {
+                for (const std::string &after : pieces) {
+                    const std::string before = a + b;
+                    SCOPED_TRACE(
+                        testing::Message() << k << ": \"" << before << "\", \"" << after << '"');
+                    const auto withHalf = outcome(before + half + after);
+                    const auto withEighth = outcome(before + eighth + after);
+                    EXPECT_EQ(withEighth.second, withHalf.second);
+                    if (!withHalf.first)
+                        continue;
+                    // A vulgar fraction before it was read first (the pieces can make an eighth
+                    // too), and the eighth ignored with what follows.
+                    bool halfIsRead = before.find(half) == std::string::npos;
+                    for (int j = 0; j < engine::EighthCharacters; ++j) {
+                        const std::array<char, 3> other = engine::eighthBytes(j);
+                        halfIsRead = halfIsRead
+                            && before.find(std::string_view(other.data(), 3)) == std::string::npos;
+                    }
+                    ASSERT_TRUE(withEighth.first);
+                    EXPECT_EQ(*withEighth.first, *withHalf.first + (halfIsRead ? difference : 0));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -41,6 +41,13 @@ async function main() {
     }
     check('the memory grew', module.HEAPU8.length > 16 * 1024 * 1024, true);
 
+    // The eighths, which the code page lacks, read as the quarters do (issue 31).
+    const eighths = engine.convert('Inches', '10\u215D', '.');
+    check('10 and five eighths', eighths, engine.convert('Inches', '10 5/8', '.'));
+    check('10 and five eighths rounded up', eighths.texts?.RoundedInches, '10 5/8');
+    check('an eighth and what follows', engine.convert('Yards', '2\u215Bx 1/2', '.'),
+        engine.convert('Yards', '2 1/8', '.'));
+
     // Beyond the code page, or no character at all: '?' on the engine's side, which no reading
     // accepts.
     for (const text of ['1\u{1F600}', '1\uD800', '\uDFFF1']) {

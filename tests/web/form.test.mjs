@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, focusedId, openPage, readBoxes, serveHolding, sharedSiteAndBrowser, typeInto,
+    allBoxes, boxesChangedFrom, boxShows, focusedId, openPage, readBoxes, serveHolding, sharedSiteAndBrowser, typeInto,
 } from './support.mjs';
 
 // "2 3/4" yards in every box, in the order FromYards … Roundedcm.
@@ -25,6 +25,16 @@ describe('converting', () => {
         assert.deepEqual(await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]), twoAndThreeQuarterYards);
         assert.equal(await focusedId(page), 'FromYards');
         assert.deepEqual(await selection(page, 'FromYards'), [5, 5]);
+        assert.deepEqual(page.errors, []);
+    });
+
+    test('an eighth typed from the keyboard reads as the quarters do: "10⅝" in Inches is 10 5/8', async () => {
+        const page = await openPage(shared.browser, shared.site.url);
+        await typeInto(page, 'FromInches', '10⅝');
+        await page.keyboard.press('Enter');
+        await boxShows(page, 'RoundedInches', '10 5/8');
+        assert.deepEqual(await readBoxes(page),
+            ['0.295138888888889', '10⅝', '0.2698760625', '26.98760625', '1/2', '10 5/8', '0.3', '27']);
         assert.deepEqual(page.errors, []);
     });
 
@@ -217,7 +227,7 @@ describe('errors', () => {
     const unreadable = [
         { name: 'letters', box: 'FromYards', text: 'abc' },
         { name: 'fraction without denominator', box: 'FromMetres', text: '2 3/' },
-        { name: 'a phone keyboard\'s eighth, outside the code page', box: 'FromCentimetres', text: '⅛' },
+        { name: 'a third, a fraction character outside the code page', box: 'FromCentimetres', text: '⅓' },
     ];
     for (const row of unreadable) {
         test(`${row.name}: the window's message in an alert, then the text selected, nothing changed`, async () => {

@@ -200,6 +200,7 @@ describe('fraction keys', () => {
         { key: ' ', text: '10 ', rounded: '10 ' },
         { key: '½', text: '10½', rounded: '10 1/2' },
         { key: '¾', text: '10¾', rounded: '10 3/4' },
+        { key: '⅝', text: '10⅝', rounded: '10 5/8' },
     ];
     for (const row of keys) {
         test(`10 in Inches, then the ${JSON.stringify(row.key)} key: "${row.rounded}" rounded up, the focus kept`, async () => {

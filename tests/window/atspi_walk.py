@@ -141,6 +141,18 @@ if alert is not None:
 for name, _, _, expected in BOXES[1:]:
     check(text_of(boxes[name]) == expected, f"{name!r} still reads {expected!r} after the error")
 
+# An eighth typed with a real key, as a phone keyboard or a compose key gives it (issue 31): Tab
+# selects the inches, which "10⅝" replaces.
+keys("key", "--window", window, "Tab")
+keys("type", "--window", window, "--delay", "20", "10⅝")
+keys("key", "--window", window, "Return")
+wait_until(lambda: text_of(boxes["Inches, rounded up"]) == "10 5/8")
+check(text_of(boxes["Inches, exact"]) == "10⅝", f"the inches read {text_of(boxes['Inches, exact'])!r}")
+check(text_of(boxes["Inches, rounded up"]) == "10 5/8",
+      f"'10⅝' in inches rounds up to {text_of(boxes['Inches, rounded up'])!r}")
+check(text_of(boxes["Centimetres, exact"]) == "26.98760625",
+      f"'10⅝' in inches is {text_of(boxes['Centimetres, exact'])!r} cm")
+
 keys("key", "F1")
 help_frame = wait_until(lambda: find(pyatspi.ROLE_FRAME, "The converter window"))
 check(help_frame is not None, "F1 showed a frame named 'The converter window'")

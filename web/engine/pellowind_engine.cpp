@@ -33,11 +33,12 @@ namespace {
 std::vector<unsigned char> buffer(1024);
 
 // The engine's Windows-1252 bytes for the `size` bytes of UTF-8 at the buffer's start, written
-// over them (each character becomes one byte, or two for one of four bytes, so the bytes never
-// overtake the text being read); returns their count. A character the code page cannot hold becomes
-// '?' (two for one beyond U+FFFF, as the window's two UTF-16 units), which no reading accepts. The
-// caller's encoder gives well-formed UTF-8 (a lone surrogate already became U+FFFD); anything else
-// here also becomes '?', one for each byte.
+// over them (engine::typedBytesOf: each character becomes one byte, two for one of four bytes, or
+// its own three for an eighth, so the bytes never overtake the text being read); returns their
+// count. A character the code page cannot hold becomes '?' (two for one beyond U+FFFF, as the
+// window's two UTF-16 units), which no reading accepts. The caller's encoder gives well-formed
+// UTF-8 (a lone surrogate already became U+FFFD); anything else here also becomes '?', one for
+// each byte.
 std::size_t ansiInPlace(std::size_t size)
 {
     unsigned char *const text = buffer.data();
@@ -53,15 +54,13 @@ std::size_t ansiInPlace(std::size_t size)
         const engine::Utf8Character character = engine::readUtf8(
             std::string_view(reinterpret_cast<const char *>(text + from), size - from));
         from += character.size;
-        const std::optional<char> byte =
-            character.codePoint ? engine::ansiByteOf(*character.codePoint) : std::nullopt;
-        if (byte) {
-            text[to++] = static_cast<unsigned char>(*byte);
-        } else {
+        if (!character.codePoint) {
             text[to++] = '?';
-            if (character.codePoint.value_or(0) > 0xFFFF)
-                text[to++] = '?';
+            continue;
         }
+        const engine::TypedBytes bytes = engine::typedBytesOf(*character.codePoint);
+        for (const char byte : bytes.view())
+            text[to++] = static_cast<unsigned char>(byte);
     }
     return to;
 }
