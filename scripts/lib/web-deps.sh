@@ -23,35 +23,12 @@ MPFR_CONFIGURE_FLAGS=(--host=wasm32-unknown-emscripten --enable-static --disable
 # paths that -Os compiles as well.
 WEB_DEPS_CFLAGS="-Os"
 
-# The version of the source package a binary package was built from, e.g. 4.2.0-1 for mpfr4.
-source_version_of() {
-    dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
 
-# fetch_sources DIR: the Debian source packages of GMP and MPFR into DIR, through a private list of
-# deb-src entries and private apt state, so the system's apt set-up stays as it is.
+# fetch_sources DIR: the Debian source packages of GMP and MPFR into DIR.
 fetch_sources() {
-    local dir=$1 apt_dir
-    apt_dir=$(mktemp -d)
-    chmod 755 "$apt_dir" # apt downloads as its own user where it can
-    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    local f
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$f" ] || continue
-        sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
-    done
-    if [ -s /etc/apt/sources.list ]; then
-        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-            >"$apt_dir/sources.list.d/main.list" || true
-    fi
-    local opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-        -o Debug::NoLocking=1)
-    apt-get "${opts[@]}" -qq update
-    mkdir -p "$dir"
-    (cd "$dir" && apt-get "${opts[@]}" -qq source --download-only \
-        "gmp=$(source_version_of libgmp-dev)" "mpfr4=$(source_version_of libmpfr-dev)")
-    rm -rf "$apt_dir"
+    fetch_debian_sources "$1" "gmp=$(source_version_of libgmp-dev)" \
+        "mpfr4=$(source_version_of libmpfr-dev)"
 }
 
 # web_deps_recipe SOURCES WORK PREFIX LOGS: GMP and MPFR built from the source packages in
