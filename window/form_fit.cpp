@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,22 +46,21 @@ Columns columnsOf(const std::vector<QLineEdit *> &boxes)
     return columns;
 }
 
-// The buttons keep their widths and the row its left end; its right end moves with the boxes and
-// the gaps share what the row gained, as evenly as whole pixels allow.
-void spreadButtons(std::vector<QPushButton *> buttons, const Columns &columns, int extra)
+// The buttons keep their widths and the row its left end; its right end moves by `gained` and the
+// gaps share it, as evenly as whole pixels allow, each at least `leastGap` wide.
+void spreadButtons(std::vector<QPushButton *> buttons, int gained, int leastGap)
 {
     if (buttons.size() < 2)
         return;
     std::sort(buttons.begin(), buttons.end(),
         [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
     const int left = buttons.front()->x();
-    const int right = buttons.back()->geometry().right() + 1;
-    const int newRight = right + columns.shiftAt(right, extra);
+    const int newRight = buttons.back()->geometry().right() + 1 + gained;
     int widths = 0;
     for (const QPushButton *button : buttons)
         widths += button->width();
     const int gaps = int(buttons.size()) - 1;
-    const int room = newRight - left - widths;
+    const int room = std::max(newRight - left - widths, gaps * leastGap);
     int x = left;
     for (int i = 0; i <= gaps; ++i) {
         buttons[size_t(i)]->move(x, buttons[size_t(i)]->y());
@@ -70,6 +71,43 @@ void spreadButtons(std::vector<QPushButton *> buttons, const Columns &columns, i
 bool onOneRow(const QRect &a, const QRect &b)
 {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// A row's caption ("Centimetres") ends at least a space before the box beside it; a face wider
+// than the design's (a fallback, a bold one) or a translation may not: then everything right of
+// the captions moves over by as much, and the button row's right end with it. Returns how far.
+int keepCaptionsClearOfBoxes(const std::vector<std::pair<QPointer<QWidget>, QRect>> &designPlaces,
+    const std::vector<QPushButton *> &buttons, int leastGap)
+{
+    std::vector<QWidget *> controls;
+    for (const auto &[control, place] : designPlaces) {
+        if (control)
+            controls.push_back(control);
+    }
+    int overlap = 0;
+    int captionsLeft = -1;
+    for (const QWidget *control : controls) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (!label)
+            continue;
+        for (const QWidget *box : controls) {
+            if (!qobject_cast<const QLineEdit *>(box) || box->x() <= label->x()
+                || !onOneRow(box->geometry(), label->geometry()))
+                continue;
+            const int end =
+                label->geometry().right() + 1 + label->fontMetrics().horizontalAdvance(u' ');
+            overlap = std::max(overlap, end - box->x());
+            captionsLeft = std::max(captionsLeft, label->x());
+        }
+    }
+    if (overlap <= 0)
+        return 0;
+    for (QWidget *control : controls) {
+        if (control->x() > captionsLeft && !qobject_cast<QPushButton *>(control))
+            control->move(control->x() + overlap, control->y());
+    }
+    spreadButtons(buttons, overlap, leastGap);
+    return overlap;
 }
 
 // Labels side by side on a row ("From" and "(exact)") read as one phrase: when a longer caption (a
@@ -129,6 +167,27 @@ QSize FormFit::apply()
         else if (auto *button = qobject_cast<QPushButton *>(control))
             buttons.push_back(button);
     }
+    // A button's caption shows whole: where the face is wider than the design's, the button widens
+    // as far as its caption needs, taking the room from the gaps beside it down to a space (the
+    // row grows only beyond that).
+    int leastGap = 0;
+    for (const QPushButton *button : buttons)
+        leastGap = std::max(leastGap, button->fontMetrics().horizontalAdvance(u' '));
+    bool widened = false;
+    for (QPushButton *button : buttons) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + button->width()
+            - contents.width();
+        if (needed > button->width()) {
+            button->resize(needed, button->height());
+            widened = true;
+        }
+    }
+    if (widened)
+        spreadButtons(buttons, 0, leastGap);
     QSize size(scaled(designSize.width()), scaled(designSize.height()));
     const Columns columns = columnsOf(boxes);
     // Measured once for each font and style the boxes use (they normally share one).
@@ -155,9 +214,13 @@ QSize FormFit::apply()
             else
                 control->move(now.x() + columns.shiftAt(now.x(), extra), now.y());
         }
-        spreadButtons(buttons, columns, extra);
+        int rowRight = 0;
+        for (const QPushButton *button : buttons)
+            rowRight = std::max(rowRight, button->geometry().right() + 1);
+        spreadButtons(buttons, columns.shiftAt(rowRight, extra), leastGap);
         size.rwidth() += extra * int(columns.rightEdges.size());
     }
+    size.rwidth() += keepCaptionsClearOfBoxes(designPlaces, buttons, leastGap);
     keepLabelsApart(designPlaces);
     // Room for whatever a longer caption pushed right, with the design's margin after it.
     for (const auto &[control, place] : designPlaces) {

@@ -267,10 +267,12 @@ void TForm1::placeOnScreen()
         area.y() + std::max(0, (area.height() - frame.height()) / 2));
 }
 
-// The C library's locale, as pellowind-convert reads it, not Qt's own tables: the two disagree in
-// some locales, and both programs must read "2,5" alike. QApplication has set it from the
-// environment; read once, at start, as nothing changes it while the program runs (Qt's
-// LocaleChange event comes from its own settings, never from the C library's).
+// The system's setting as pellowind-convert reads it, not Qt's own tables: the two disagree in
+// some locales, and both programs must read "2,5" alike. On Linux the C library's locale, which
+// QApplication has set from the environment: read once, at start, as nothing changes it while the
+// program runs (Qt's LocaleChange event comes from its own settings, never from the C library's).
+// On Windows the user's number format, read again whenever Windows announces a change of the
+// regional settings (tform1_windows.cpp).
 void TForm1::readDecimalSeparator()
 {
     converter.decimalSeparator = engine::decimalSeparatorFor(localeDecimalPoint());

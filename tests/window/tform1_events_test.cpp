@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 // The converter window driven by real key and mouse events: which box a calculation reads, where
 // focus and caret end, and how errors are shown.
 class TForm1EventsTest : public QObject
@@ -46,7 +50,11 @@ private slots:
     void unreadableEntryShowsOneErrorPerPress();
     void divisionByZeroLeavesTheFocusWhereItWas_data();
     void divisionByZeroLeavesTheFocusWhereItWas();
+#ifdef Q_OS_WIN
+    void decimalSeparatorFollowsTheRegionalSettings();
+#else
     void decimalSeparatorIsReadAtStart();
+#endif
     void realErrorBox();
 
 private:
@@ -419,6 +427,44 @@ void TForm1EventsTest::divisionByZeroLeavesTheFocusWhereItWas()
     QVERIFY(!yards->hasSelectedText());
 }
 
+#ifdef Q_OS_WIN
+// The window takes the separator of the user's number format when it is made, and again only when
+// Windows announces that the regional settings changed. Each run under wine has its own prefix,
+// so changing the user's settings here touches no other test.
+void TForm1EventsTest::decimalSeparatorFollowsTheRegionalSettings()
+{
+    // A locale named in the environment would come first, as for the command line.
+    for (const char *name : { "LC_ALL", "LC_NUMERIC", "LANG" })
+        qunsetenv(name);
+    wchar_t before[16] = {};
+    QVERIFY(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, before, 16) > 0);
+    QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(activateAndWait(form.get()));
+    QLineEdit *yards = box("FromYards");
+    const auto convert = [&](const char *text) {
+        yards->clear();
+        QTest::keyClicks(yards, text);
+        QTest::keyClick(yards, Qt::Key_Return);
+        return box("FromMetres")->text();
+    };
+    QCOMPARE(convert("1,5"), "1,3716054");
+
+    // Changed without an announcement: the window keeps what it read.
+    QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
+    QCOMPARE(convert("1,5"), "1,3716054");
+    // Another section's announcement changes nothing either.
+    SendMessageW(reinterpret_cast<HWND>(form->winId()), WM_SETTINGCHANGE, 0,
+        reinterpret_cast<LPARAM>(L"Environment"));
+    QCOMPARE(convert("1,5"), "1,3716054");
+    SendMessageW(reinterpret_cast<HWND>(form->winId()), WM_SETTINGCHANGE, 0,
+        reinterpret_cast<LPARAM>(L"intl"));
+    QCOMPARE(convert("1.5"), "1.3716054");
+    QCOMPARE(box("RoundedMetres")->text(), "1.4");
+    QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before));
+}
+#else
 // The window takes the C library's separator as it is when the window is made, and keeps it.
 void TForm1EventsTest::decimalSeparatorIsReadAtStart()
 {
@@ -437,6 +483,7 @@ void TForm1EventsTest::decimalSeparatorIsReadAtStart()
     QCOMPARE(box("FromMetres")->text(), "1,3716054");
     QCOMPARE(box("RoundedMetres")->text(), "1,4");
 }
+#endif
 
 // The real box, answered from a timer: its caption, icon, text and button; afterwards the window
 // is active again with the focus and selection as the error left them, and no exit has run.
