@@ -1,7 +1,9 @@
 #include "shop_settings.h"
 
 #include "wide_unsigned.h"
+#include "windows1252.h"
 
+#include <array>
 #include <numeric>
 #include <stdexcept>
 
@@ -83,19 +85,22 @@ namespace {
         return Fraction { valueOf(*whole) * denominator + valueOf(decimals), denominator };
     }
 
-    // The vulgar fraction bytes of Windows-1252: ¼, ½, ¾.
-    std::optional<Fraction> vulgarFraction(char c)
+    // The vulgar fraction that is the whole of `text`: a quarter's byte of Windows-1252 (\xBC,
+    // \xBD, \xBE) or an eighth's three bytes (eighthBytes), as the lengths read them.
+    std::optional<Fraction> vulgarFraction(std::string_view text)
     {
-        switch (static_cast<unsigned char>(c)) {
-        case 0xBC:
-            return Fraction { 1, 4 };
-        case 0xBD:
-            return Fraction { 1, 2 };
-        case 0xBE:
-            return Fraction { 3, 4 };
-        default:
+        if (text.size() == 1) {
+            const auto byte = static_cast<unsigned char>(text.front());
+            if (byte >= 0xBC && byte <= 0xBE)
+                return Fraction { byte - 0xBB, 4 };
             return std::nullopt;
         }
+        for (int k = 0; k < EighthCharacters; ++k) {
+            const std::array<char, 3> bytes = eighthBytes(k);
+            if (text == std::string_view(bytes.data(), bytes.size()))
+                return Fraction { 2 * k + 1, 8 };
+        }
+        return std::nullopt;
     }
 
     // [whole [spaces]] vulgar, or [whole spaces] numerator [spaces] "/" [spaces] denominator.
@@ -107,10 +112,7 @@ namespace {
         const std::size_t spaces = text.size();
         skipSpaces(text);
         const bool spaced = text.size() != spaces;
-        if (text.size() == 1) {
-            const std::optional<Fraction> vulgar = vulgarFraction(text.front());
-            if (!vulgar)
-                return std::nullopt;
+        if (const std::optional<Fraction> vulgar = vulgarFraction(text)) {
             const std::int64_t whole = valueOf(*first);
             return Fraction { whole * vulgar->denominator + vulgar->numerator,
                 vulgar->denominator };

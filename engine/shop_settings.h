@@ -41,7 +41,7 @@ inline constexpr ShopStep ShopSteps[] = {
 
 // The step that `number` of `unit` is exactly, when it is one of ShopSteps. `number` is a decimal
 // with `separator`, a fraction or a whole number and a fraction, as a length is typed ("0.5",
-// "1/8", "1 1/2", "\xBD"), of at most 15 digits in each of its numbers.
+// "1/8", "1 1/2", "\xBD", an eighth's bytes), of at most 15 digits in each of its numbers.
 //   Centimetres "25" -> {Metres, 4},  Metres "0.1" -> {Metres, 10},  Yards "1/8" -> {Yards, 8},
 //   Inches "9" -> {Yards, 4},  Centimetres "20" -> nothing,  Metres "0.9144036" -> nothing
 std::optional<ShopStep> readShopStep(Unit unit, std::string_view number, char separator);

@@ -140,6 +140,7 @@ TEST(ReadShopStep, TakesEachStepInEveryWayItIsWrittenAndNothingElse)
     };
     const Row rows[] = {
         { Unit::Yards, "1/8", '.', eighthYard },
+        { Unit::Yards, "\xE2\x85\x9B", '.', eighthYard },
         { Unit::Yards, "0.125", '.', eighthYard },
         { Unit::Inches, "4.5", '.', eighthYard },
         { Unit::Yards, "\xBC", '.', quarterYard },
@@ -208,6 +209,8 @@ TEST(ReadMinimumSteps, TakesWholeStepsOfTheStepsOwnKind)
         { tenCentimetres, Unit::Inches, "36", std::nullopt },
         { eighthYard, Unit::Yards, "1 1/2", 12 },
         { eighthYard, Unit::Yards, "1\xBD", 12 },
+        { eighthYard, Unit::Yards, "1 \xE2\x85\x9D", 13 },
+        { eighthYard, Unit::Yards, "1\xE2\x85\x9Dx", std::nullopt },
         { eighthYard, Unit::Inches, "9", 2 },
         { eighthYard, Unit::Inches, "10", std::nullopt },
         { eighthYard, Unit::Metres, "1", std::nullopt },

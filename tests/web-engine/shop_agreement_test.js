@@ -28,7 +28,7 @@ function generator(seed) {
 
 // The steps in the entry's order, each in ways the command line accepts.
 const STEPS = [
-    ['1/8yd', '0.125 yd', '4.5in'],
+    ['1/8yd', '0.125 yd', '4.5in', '\u215B yd'],
     ['1/4yd', '\u00BC yd', '9 in'],
     ['1/2 yd', '0.5yd', '18in'],
     ['1yd', '36 inches', '1 yard'],
@@ -68,7 +68,9 @@ function minimumFor(random, stepIndex, separator) {
             if (random.next() < 0.5) {
                 const whole = Math.floor(eighths / 8);
                 const rest = eighths % 8;
-                const text = rest === 0 ? String(whole) : `${whole ? `${whole} ` : ''}${rest}/8`;
+                const fraction = rest % 2 && random.next() < 0.3
+                    ? String.fromCodePoint(0x215B + (rest - 1) / 2) : `${rest}/8`;
+                const text = rest === 0 ? String(whole) : `${whole ? `${whole} ` : ''}${fraction}`;
                 return { text, unit: 'Yards' };
             }
             const inches = eighths * 4.5;
