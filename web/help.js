@@ -1,11 +1,12 @@
-// The help, beside the form on a wide screen and over it on a narrow one: the window's help
-// topics in the page's language (built from the help files into help/LANG.json). F1 opens the
-// topic of the converter window, as in the window, wherever the browser lets the page have the
-// key; the Help button opens the contents; Esc closes the help and gives the focus back.
+// The help, beside the form on a wide screen and over it on a narrow one: the page's own help
+// topics in the page's language (built from web/help/ into help/LANG.json, in the window's help
+// format and with its topic numbers). F1 opens the topic of the converter page, as the window's
+// F1 opens the window's, wherever the browser lets the page have the key; the Help button opens
+// the contents; Esc closes the help and gives the focus back.
 
 import { currentLanguage, onLanguageChange, tr, translatePage } from './i18n.js';
 
-const windowTopic = '1000'; // the window's help context, which F1 asks for
+const windowTopic = '1000'; // the window's help context, which F1 asks for: here the page's topic
 // Where the help is shown over the form rather than beside it (help.css says the same).
 const overFormQuery = '(max-width: 60rem)';
 const documents = new Map(); // language → its topics, once fetched

@@ -4,8 +4,9 @@
     web-help.py SITE_DIR
 
 writes into SITE_DIR:
-  help/LANG.json        each help file (app/help/pellowind[_LANG].hlp) as its topics, keyed as the
-                        window keys them ("contents", "1000", ...): {"title": ..., "html": ...}
+  help/LANG.json        each of the page's own help files (web/help/pellowind-page[_LANG].hlp, in
+                        the window's help format) as its topics, keyed as the window keys them
+                        ("contents", "1000", ...): {"title": ..., "html": ...}
   help/*.png            the pictures the help files show
   i18n/LANG.json        each .ts file's finished translations: {context: {source: translation}}
   i18n/languages.js     the languages, English first, as a module the page imports
@@ -26,7 +27,9 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-HELP_DIR = ROOT / "app" / "help"
+# The page's own help, in the format of the window's help files; the window's help describes the
+# window.
+HELP_DIR = ROOT / "web" / "help"
 TS_DIR = ROOT / "translations"
 
 # The marker lines that cut a help file into topics, as the window's help reader reads them.
@@ -133,7 +136,7 @@ def main(site):
     for language in languages():
         suffix = "" if language == "en" else "_" + language
         write_json(site / "help" / f"{language}.json",
-                   help_topics(HELP_DIR / f"pellowind{suffix}.hlp", pictures))
+                   help_topics(HELP_DIR / f"pellowind-page{suffix}.hlp", pictures))
         texts = {} if language == "en" else translations(TS_DIR / f"pellowind_{language}.ts")
         if language != "en":
             write_json(site / "i18n" / f"{language}.json", texts)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The converter page's help and texts as the site assembly makes them from the help files and the
-.ts files: every language has the English topics, each topic the same links and pictures, every
-picture is in the site at the size it claims, and every page text is there in every language,
-those the page's modules and HTML ask for included (lupdate reads neither).
+"""The converter page's help and texts as the site assembly makes them from the page's own help
+files (web/help/) and the .ts files: every language has the English topics, each topic the same
+links and pictures, each language's pictures its own, every picture in the site at the size it
+claims, and every page text there in every language, those the page's modules and HTML ask for
+included (lupdate reads neither). The window's help files are held in step by help_test.
 
 Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder)
 """
@@ -33,11 +34,11 @@ ASKED_FOR = [
 
 
 def own_picture(name, language):
-    """A language's picture of the window: the English one's name with "_de" before its
-    extension, where the help files have one for that language."""
+    """A language's picture of the page: the English one's name with "_de" before its
+    extension, where the page's help has one for that language."""
     path = Path(name)
     own = path.with_name(f"{path.stem}_{language}{path.suffix}")
-    return str(own) if (ROOT / "app" / own).is_file() else name
+    return str(own) if (ROOT / "web" / own).is_file() else name
 
 
 def references(topic, language):
@@ -97,6 +98,20 @@ class HelpSiteTest(unittest.TestCase):
                                      references(english[key], "en"), key)
                     if language != "en":
                         self.assertNotEqual(topic["html"], english[key]["html"], key)
+
+    def test_every_language_shows_pictures_of_the_page_in_that_language(self):
+        for language, topics in self.help.items():
+            if language == "en":
+                continue
+            for key, topic in topics.items():
+                for picture in REFERENCE.findall(topic["html"]):
+                    if not picture.startswith("help/"):
+                        continue
+                    with self.subTest(language=language, picture=picture):
+                        self.assertIn(f"_{language}.", picture)
+                        english = picture.replace(f"_{language}.", ".")
+                        self.assertNotEqual((self.site / picture).read_bytes(),
+                                            (self.site / english).read_bytes())
 
     def test_every_link_leads_to_a_topic(self):
         for language, topics in self.help.items():

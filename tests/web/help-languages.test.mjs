@@ -70,8 +70,8 @@ describe('help', () => {
         await waitForTopic(page, heading(topics.contents));
         await page.click('#help a[href="?help=1600"]');
         await waitForTopic(page, heading(topics['1600']));
-        await page.click('#help a[href="?help=1400"]');
-        await waitForTopic(page, heading(topics['1400']));
+        await page.click('#help a[href="?help=1000"]');
+        await waitForTopic(page, heading(topics['1000']));
         await page.getByRole('button', { name: 'Back' }).click();
         await waitForTopic(page, heading(topics['1600']));
         await page.getByRole('button', { name: 'Contents' }).click();
