@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The page in WebKit, the engine of every browser on an iPhone: it loads, converts "2 3/4" typed
 key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone;
-an entry too long for the page's own thread is converted by its worker.
+it converts as the user types, never converts a result, selects a result clicked into, and a
+reload shows the conversion again; an entry too long for the page's own thread is converted by its
+worker.
 Runs under an X server (xvfb-run): WebKitGTK's driver has no headless mode."""
 import os
 import re
@@ -63,6 +65,34 @@ def main():
         check("changes no box", values() == typed, values())
         focused = driver.execute_script("return document.activeElement.id")
         check("gives the box back its focus", focused == "FromMetres", focused)
+
+        # As the user types, and what was typed never lost to a result.
+        box("ClearBtn").click()
+        box("FromMetres").click()
+        box("FromMetres").send_keys("16.1")
+        wait.until(lambda d: box("RoundedMetres").get_property("value") == "16.2")
+        check('"16.1" typed in Metres shows "16.2" rounded up before any Enter',
+              values()[7] == "1610.1", values())
+        box("FromCentimetres").click()
+        box("CalculateBtn").click()
+        check("a click on Centimetres, then Calculate, rounds nothing up twice",
+              values()[2] == "16.1" and values()[6] == "16.2" and values()[7] == "1610.1", values())
+        box("FromInches").click()
+        selected = driver.execute_script(
+            "const b = document.getElementById('FromInches'); return [b.selectionStart, b.selectionEnd, b.value.length];")
+        check("a click into a result selects it whole", selected[0] == 0 and selected[1] == selected[2], selected)
+        box("FromInches").send_keys("45")
+        box("FromInches").send_keys(Keys.ENTER)
+        wait.until(lambda d: box("FromYards").get_property("value") == "1.25")
+        check('typing into a result replaces it: Inches "45"', values()[1] == "45", values())
+        box("FromInches").send_keys(Keys.BACKSPACE, Keys.BACKSPACE, "10⅝")
+        wait.until(lambda d: box("RoundedInches").get_property("value") == "10 5/8")
+        check('"10⅝" typed in Inches reads as 10 5/8', values()[1] == "10⅝", values())
+        box("FromInches").send_keys(Keys.BACKSPACE, Keys.BACKSPACE, Keys.BACKSPACE, "45")
+        wait.until(lambda d: box("FromYards").get_property("value") == "1.25")
+        driver.refresh()
+        wait.until(lambda d: box("FromYards").get_property("value") == "1.25")
+        check("a reload shows the conversion again from the address", values()[1] == "45", values())
 
         # Pasted, as one input: leading zeros before 2.75 yards, too long to convert on the page.
         long_entry = "0" * 5000 + "2.75"
