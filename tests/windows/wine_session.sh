@@ -5,7 +5,8 @@
 # too (x11_session.sh).
 #
 # Set before sourcing: PELLOWIND_WINE_TEMPLATE, the build's prefix (made here once if missing),
-# and PELLOWIND_QT_BIN, the folder of Qt's DLLs (the build tree has none beside its programs).
+# and for programs of the build tree PELLOWIND_QT_BIN, the folder of Qt's DLLs (the build tree has
+# none beside its programs).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../window/x11_session.sh"
 
@@ -38,8 +39,10 @@ start_wine() {
     export WINEPREFIX
     cp -al "$PELLOWIND_WINE_TEMPLATE/." "$WINEPREFIX/"
     export WINEDEBUG=-all
-    WINEPATH=$(windows_path "$PELLOWIND_QT_BIN")
-    export WINEPATH
+    if [ -n "${PELLOWIND_QT_BIN:-}" ]; then
+        WINEPATH=$(windows_path "$PELLOWIND_QT_BIN")
+        export WINEPATH
+    fi
     trap stop_wine EXIT
     wineserver -p </dev/null >/dev/null 2>&1
     wine wineboot </dev/null >/dev/null 2>&1
