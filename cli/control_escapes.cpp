@@ -1,10 +1,12 @@
 #include "control_escapes.h"
 
+#include "locale_text.h"
+
 #include <cwchar>
 
 namespace {
 
-bool isControl(wint_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 void appendEscaped(std::string &out, std::string_view bytes)
 {
@@ -24,20 +26,16 @@ void appendWithControlsEscaped(std::string &out, std::string_view text)
     std::mbstate_t state {};
     std::size_t i = 0;
     while (i < text.size()) {
-        wchar_t character = 0;
-        std::size_t length = std::mbrtowc(&character, text.data() + i, text.size() - i, &state);
+        const LocaleCharacter character = localeCharacterAt(text.substr(i), state);
+        std::size_t length = character.length;
         bool control = false;
         if (length == 0) {
-            length = 1; // a NUL byte
-            control = true;
-        } else if (length > text.size() - i) {
             // Not a character of the encoding: the byte alone, a control only in the ASCII range.
-            state = {};
             length = 1;
             const auto byte = static_cast<unsigned char>(text[i]);
             control = byte < 0x80 && isControl(byte);
         } else {
-            control = isControl(static_cast<wint_t>(character));
+            control = isControl(character.codePoint);
         }
         const std::string_view bytes = text.substr(i, length);
         if (control)

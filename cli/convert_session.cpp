@@ -26,13 +26,8 @@ std::string_view cutForMessage(std::string_view text, bool &cut)
             cut = true;
             return text.substr(0, end);
         }
-        const std::size_t length = std::mbrlen(text.data() + end, text.size() - end, &state);
-        if (length == 0 || length > text.size() - end) {
-            state = {};
-            ++end;
-        } else {
-            end += length;
-        }
+        const std::size_t length = localeCharacterAt(text.substr(end), state).length;
+        end += length == 0 ? 1 : length;
     }
     cut = false;
     return text;

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
 #include <stdexcept>
+#ifdef _WIN32
+#include "windows_streams.h"
+#else
+#include <poll.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -54,6 +58,15 @@ std::optional<std::string_view> LineReader::next()
     }
 }
 
+#ifdef _WIN32
+
+std::size_t readStandardInput(char *buffer, std::size_t size)
+{
+    return readStream(streamHandle(0), buffer, size);
+}
+
+#else
+
 std::size_t readStandardInput(char *buffer, std::size_t size)
 {
     while (true) {
@@ -73,6 +86,8 @@ std::size_t readStandardInput(char *buffer, std::size_t size)
             std::string("cannot read standard input: ") + std::strerror(errno));
     }
 }
+
+#endif
 
 bool isSkipped(std::string_view line)
 {

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <langinfo.h>
 #include <stdexcept>
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
 
 namespace {
 
@@ -23,6 +25,7 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
+#ifndef _WIN32
 iconv_t openConversion(const char *to, const char *from)
 {
     const iconv_t conversion = iconv_open(to, from);
@@ -30,6 +33,7 @@ iconv_t openConversion(const char *to, const char *from)
         throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
     return conversion;
 }
+#endif
 
 void appendUtf8(std::string &utf8, char32_t c)
 {
@@ -37,13 +41,45 @@ void appendUtf8(std::string &utf8, char32_t c)
     utf8.append(bytes, engine::writeUtf8(c, bytes));
 }
 
+#ifndef _WIN32
 char32_t codePointAt(const unsigned char *bytes)
 {
     return static_cast<char32_t>(bytes[0]) | static_cast<char32_t>(bytes[1]) << 8
         | static_cast<char32_t>(bytes[2]) << 16 | static_cast<char32_t>(bytes[3]) << 24;
 }
+#endif
 
 } // namespace
+
+#ifdef _WIN32
+
+LocaleCharacter localeCharacterAt(std::string_view text, std::mbstate_t &)
+{
+    if (text.empty())
+        return { 0, 0 };
+    const engine::Utf8Character character = engine::readUtf8(text);
+    return { character.codePoint ? character.size : 0, character.codePoint.value_or(0) };
+}
+
+LocaleText::LocaleText() = default;
+
+LocaleText::~LocaleText() = default;
+
+#else
+
+LocaleCharacter localeCharacterAt(std::string_view text, std::mbstate_t &state)
+{
+    wchar_t character = 0;
+    const std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &state);
+    if (length == 0 && !text.empty())
+        return { 1, 0 }; // a NUL byte
+    if (length > text.size()) {
+        // (size_t)-1 and -2: no character, and the shift state is undefined after it.
+        state = {};
+        return { 0, 0 };
+    }
+    return { length, static_cast<char32_t>(character) };
+}
 
 LocaleText::LocaleText()
 {
@@ -72,6 +108,8 @@ LocaleText::~LocaleText()
     iconv_close(toLocale);
 }
 
+#endif
+
 const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &valid)
 {
     codePoints.clear();
@@ -85,6 +123,7 @@ const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &val
         }
         return codePoints;
     }
+#ifndef _WIN32
     std::string &out = ucs4;
     out.resize(4 * text.size() + 4);
     char *in = const_cast<char *>(text.data()); // iconv's signature; it does not write there
@@ -106,6 +145,7 @@ const std::vector<char32_t> &LocaleText::decode(std::string_view text, bool &val
         --inLeft;
         iconv(fromLocale, nullptr, nullptr, nullptr, nullptr);
     }
+#endif
     return codePoints;
 }
 
@@ -133,6 +173,7 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
         return text;
     }
     std::string text;
+#ifndef _WIN32
     for (const char byte : ansi) {
         const char32_t c = engine::codePointOfAnsi(static_cast<unsigned char>(byte));
         unsigned char in[4] = { static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
@@ -148,6 +189,7 @@ std::string LocaleText::fromAnsi(std::string_view ansi)
         else
             text.append(out, sizeof out - outLeft);
     }
+#endif
     return text;
 }
 

@@ -1,16 +1,31 @@
 #pragma once
 
+#ifndef _WIN32
 #include <iconv.h>
+#endif
 
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The character that begins `text` in the locale's encoding, as mbrtowc reads it (UTF-8 on
+// Windows): its length in bytes (a NUL byte is one), or 0 when the bytes begin no character of the
+// encoding, and its code point. `state` carries a stateful encoding's shift from call to call.
+//   "½ yd" in UTF-8 -> {2, U+00BD},  "\xFF" -> {0, ...},  "" -> {0, ...}
+struct LocaleCharacter
+{
+    std::size_t length;
+    char32_t codePoint;
+};
+LocaleCharacter localeCharacterAt(std::string_view text, std::mbstate_t &state);
+
 // The one place where text in the locale's encoding (what the user types and reads) meets the
 // engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON. The locale's encoding
 // comes from iconv, the code page from the engine; the locale is whatever setlocale(LC_ALL, "")
-// chose before construction.
+// chose before construction. On Windows text in pipes and files is UTF-8 whatever the locale (what
+// is typed at a console and shown there is UTF-16, which the console's streams turn into UTF-8).
 class LocaleText
 {
 public:
@@ -48,6 +63,10 @@ private:
     // until the next call: the buffers are kept from call to call, as lines come one by one.
     const std::vector<char32_t> &decode(std::string_view text, bool &valid);
 
+#ifdef _WIN32
+    bool asciiAsIs = true;
+    bool utf8Locale = true;
+#else
     iconv_t fromLocale;
     iconv_t toLocale;
     // Locale encodings that keep ASCII as it is (UTF-8, the ISO 8859 family...) let ASCII text pass
@@ -56,6 +75,7 @@ private:
     // UTF-8 locales, nearly all of them, are read through the engine's own UTF-8 decoder, as the
     // page's text is; iconv serves the other encodings.
     bool utf8Locale = false;
+#endif
     std::vector<char32_t> codePoints;
     std::string ucs4;
 };

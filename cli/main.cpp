@@ -12,7 +12,12 @@
 
 #include <clocale>
 #include <exception>
+#ifdef _WIN32
+#include <vector>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -73,13 +78,49 @@ bool convertAll(const Options &options, OutputStream &out, OutputStream &errors)
     return allGood;
 }
 
+#ifdef _WIN32
+// The arguments as UTF-8, whatever the code page: Windows hands a program its command line in
+// UTF-16, and the narrow argv only in the code page, where "½" may have no byte.
+std::vector<std::string> utf8Arguments()
+{
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        const int length =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(static_cast<std::size_t>(std::max(length, 1)), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), length, nullptr, nullptr);
+        argument.pop_back();
+        arguments.push_back(std::move(argument));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+#ifdef _WIN32
+    // No locale is set: the streams are UTF-8 (or UTF-16 at a console), and the separator comes
+    // from localeDecimalPoint(), which asks Windows for it.
+    const std::vector<std::string> arguments = utf8Arguments();
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments)
+        pointers.push_back(argument.c_str());
+    pointers.push_back(nullptr);
+    if (!arguments.empty()) {
+        argc = static_cast<int>(arguments.size());
+        argv = const_cast<char **>(pointers.data());
+    }
+#else
     std::setlocale(LC_ALL, "");
+#endif
     // SIGPIPE keeps the disposition the program was started with: by default a closed pipe ends it
-    // quietly, and where the caller ignores the signal the write fails and is reported.
+    // quietly, and where the caller ignores the signal the write fails and is reported. Windows has
+    // no such signal: there a closed pipe is a failed write.
     OutputStream out(STDOUT_FILENO, "standard output");
     OutputStream errors(STDERR_FILENO, "standard error");
     int status = allConverted;

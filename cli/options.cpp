@@ -95,7 +95,21 @@ What to buy where a shop cuts in steps, one more row "buy" (in JSON an object "b
       --version          show the version and exit
 
 Exit status: 0 when every length converted, 1 when any did not, 2 for a usage error.
-)";
+)"
+#ifdef _WIN32
+                              R"(
+On Windows (64-bit Windows 10 1809 or later), text read and written through pipes
+and files is UTF-8 whatever the code page; at a console the program writes and
+reads UTF-16, so that ½ and ⅝ show right whatever the console's code page, and a
+line that begins with Ctrl-Z ends what is typed. Without --separator, LC_ALL,
+LC_NUMERIC or LANG, the decimal separator is that of the user's number format (the
+regional settings); a locale name in one of them (de_DE.UTF-8) is taken as the
+Windows locale of its language and country (de-DE). Windows has no SIGPIPE: when
+the reader of standard output goes away, the program reports "cannot write
+standard output: Broken pipe" and ends with status 1.
+)"
+#endif
+    ;
 
 Options parseOptions(int argc, const char *const argv[])
 {

@@ -2,8 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef _WIN32
+#include "windows_streams.h"
+#include <io.h>
+#else
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,6 +23,38 @@ void OutputStream::flushIfFull()
     if (text.size() >= flushSize)
         flush();
 }
+
+#ifdef _WIN32
+
+void OutputStream::flush()
+{
+    if (text.empty())
+        return;
+    // At a console the text goes out as UTF-16, which shows every character whatever the console's
+    // code page; a character split between two flushes waits for the rest.
+    const StreamHandle stream = streamHandle(fd);
+    std::size_t count = text.size();
+    if (stream.console)
+        count = completeUtf8Length(text);
+    const std::uint32_t error =
+        stream.console ? writeConsole(stream, text.substr(0, count)) : writeFile(stream, text);
+    if (error != 0) {
+        text.clear();
+        throw WriteError("cannot write " + name + ": " + windowsErrorText(error));
+    }
+    text.erase(0, count);
+}
+
+void OutputStream::close()
+{
+    flush();
+    // Windows reports a write's failure at the write: the close has nothing more to say.
+    _close(fd);
+}
+
+bool readWouldBlock(int fd) { return inputWouldWait(streamHandle(fd)); }
+
+#else
 
 void OutputStream::flush()
 {
@@ -43,11 +80,15 @@ void OutputStream::close()
         fail(errno);
 }
 
+#endif
+
 void OutputStream::fail(int error)
 {
     text.clear();
     throw WriteError("cannot write " + name + ": " + std::strerror(error));
 }
+
+#ifndef _WIN32
 
 bool readWouldBlock(int fd)
 {
@@ -59,3 +100,5 @@ bool readWouldBlock(int fd)
     // An error or a hang-up is no wait: the read returns at once and says so.
     return ready == 0;
 }
+
+#endif

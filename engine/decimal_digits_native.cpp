@@ -1,5 +1,24 @@
 #include "decimal_digits.h"
 
+#ifdef _WIN32
+#include "integer_decimal.h"
+
+namespace engine {
+PELLOWIND_BACKEND_NAMESPACE_BEGIN
+
+DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
+{
+    // msvcrt's printf knows no 80-bit type and mingw-w64's writes the decimal point of the
+    // process's locale, which msvcrt cannot set per thread: the engine's own digits, in integers.
+    const IntegerDigits d = eighteenDigitsByIntegers(magnitude.parts());
+    return { d.digits, d.exponent };
+}
+
+PELLOWIND_BACKEND_NAMESPACE_END
+} // namespace engine
+
+#else
+
 #include <cstdio>
 #include <locale.h>
 #include <stdexcept>
@@ -61,3 +80,5 @@ DecimalDigits roundTo18DigitsByLibrary(Extended magnitude)
 
 PELLOWIND_BACKEND_NAMESPACE_END
 } // namespace engine
+
+#endif

@@ -50,11 +50,14 @@ public:
     // The value nearest a number in C syntax (extended.h)
     static std::optional<Extended> nearest(const char *text);
     // The value nearest a number that Extended::nearest has checked and written without a point
-    // (CNumber::plain, in base 10 or 16): glibc's conversion in the C locale, which reads either.
+    // (CNumber::plain, in base 10 or 16): glibc's conversion in the C locale, which reads either;
+    // on Windows the engine's own in integers (integer_decimal.h), exact where mingw-w64's is not.
     static Extended nearestPlain(const char *plain, int base);
+#ifndef _WIN32
     // The C locale, under which the C library's conversions read and write the native backend's
     // decimal texts whatever the program's locale.
     static locale_t cLocale();
+#endif
 
     double roundedToDouble() const { return static_cast<double>(value); }
 

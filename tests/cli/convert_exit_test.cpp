@@ -1,7 +1,10 @@
 // pellowind-convert as a stream and at its end, driven as a real process: each answer comes before
 // the program waits for the next line, through a pipe and at a terminal; standard input set
 // non-blocking is waited for; a failed write or close of standard output is reported with status
-// 1; a closed pipe ends it by SIGPIPE unless it was started with the signal ignored.
+// 1; a closed pipe ends it by SIGPIPE unless it was started with the signal ignored. A program for
+// Windows, run under wine, is driven the same way where Windows does the same: there a closed
+// pipe is a failed write, and at a console (wine's, on a pseudo-terminal) Ctrl-Z and Enter end the
+// input.
 
 #include "convert_run.h"
 
@@ -30,6 +33,16 @@ using convert_run::writeAll;
 // or fails on it, a shorter wait only makes a test prove less.
 constexpr auto settle = std::chrono::milliseconds(500);
 
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+// The terminal under wine's console as the console itself sets it, raw, already before it starts:
+// what is typed reaches it as keys (Enter as '\r', Ctrl-Z as a key and not the signal to stop).
+void windowsConsoleTerminal(termios &settings)
+{
+    settings.c_lflag &= ~tcflag_t(ECHO | ICANON | ISIG);
+    settings.c_iflag &= ~tcflag_t(ICRNL | INLCR | IXON);
+}
+#endif
+
 // The next line is written only once the answer to the one before has come: a program that waits
 // for more input, or for the end, before it writes never answers.
 TEST(ConvertExitTest, AnswersEachLineBeforeReadingTheNext)
@@ -50,6 +63,9 @@ TEST(ConvertExitTest, AnswersEachLineBeforeReadingTheNext)
             termios settings {};
             ASSERT_EQ(tcgetattr(terminalSide, &settings), 0);
             settings.c_lflag &= ~tcflag_t(ECHO);
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+            windowsConsoleTerminal(settings);
+#endif
             ASSERT_EQ(tcsetattr(terminalSide, TCSANOW, &settings), 0);
             fcntl(toProgram, F_SETFD, FD_CLOEXEC);
             fcntl(terminalSide, F_SETFD, FD_CLOEXEC);
@@ -76,13 +92,23 @@ TEST(ConvertExitTest, AnswersEachLineBeforeReadingTheNext)
             { "3 m\n", R"("line": 3, "input": "3 m")", fromProgram },
         };
         for (const auto &exchange : exchanges) {
-            ASSERT_TRUE(writeAll(toProgram, exchange.line));
+            std::string typed = exchange.line;
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+            if (terminal)
+                typed.back() = '\r'; // Enter, at a console
+#endif
+            ASSERT_TRUE(writeAll(toProgram, typed));
             const std::string received = readUntil(exchange.stream, exchange.answer);
             EXPECT_NE(received.find(exchange.answer), std::string::npos)
                 << "no answer to " << exchange.line << " but: " << received;
         }
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+        if (terminal)
+            EXPECT_TRUE(writeAll(toProgram, "\x1a\r")); // Ctrl-Z and Enter end the input
+#else
         if (terminal)
             EXPECT_TRUE(writeAll(toProgram, "\x04")); // Ctrl-D ends the input
+#endif
         else
             Pipe::close(input.writeEnd);
         const int status = waitFor(pid);
@@ -173,8 +199,50 @@ TEST(ConvertExitTest, ReportsAFailedWrite)
     EXPECT_EQ(WEXITSTATUS(silent.status), 0);
 }
 
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+// At a console the program writes and reads UTF-16, so what is typed and shown is right whatever
+// the console's code page (wine's is 437, where the UTF-8 bytes of "½" would show as two other
+// characters): a length typed with "½" comes back in its JSON, and a bad line with "⅝" is quoted
+// in its error, on the console as well.
+TEST(ConvertExitTest, AtAConsoleShowsAndReadsEveryCharacter)
+{
+    int console = -1;
+    int terminalSide = -1;
+    ASSERT_EQ(openpty(&console, &terminalSide, nullptr, nullptr, nullptr), 0);
+    termios settings {};
+    ASSERT_EQ(tcgetattr(terminalSide, &settings), 0);
+    windowsConsoleTerminal(settings);
+    ASSERT_EQ(tcsetattr(terminalSide, TCSANOW, &settings), 0);
+    fcntl(console, F_SETFD, FD_CLOEXEC);
+    fcntl(terminalSide, F_SETFD, FD_CLOEXEC);
+    const pid_t pid = spawn(terminalSide, terminalSide, terminalSide, { "--json" });
+    close(terminalSide);
+
+    const struct
+    {
+        std::string line;
+        std::string answer;
+    } exchanges[] = {
+        { "2\u00BD yd\r", "\"line\": 1, \"input\": \"2\u00BD yd\"" },
+        { "x\u215D yd\r", "line 2: x\u215D yd: Error in FromYards box" },
+    };
+    for (const auto &exchange : exchanges) {
+        ASSERT_TRUE(writeAll(console, exchange.line));
+        const std::string received = readUntil(console, exchange.answer);
+        EXPECT_NE(received.find(exchange.answer), std::string::npos)
+            << "no answer to " << exchange.line << " but: " << received;
+    }
+    EXPECT_TRUE(writeAll(console, "\x1a\r"));
+    const int status = waitFor(pid);
+    close(console);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+#endif
+
 // A pipe with no reader: by default SIGPIPE ends the program quietly, as it ends grep; started
-// with the signal ignored, the program keeps it so and reports the broken pipe.
+// with the signal ignored, the program keeps it so and reports the broken pipe. Windows has no
+// SIGPIPE: there a closed pipe is always a failed write, reported, with status 1.
 TEST(ConvertExitTest, AtAClosedPipe)
 {
     for (const bool ignored : { false, true }) {
@@ -183,7 +251,12 @@ TEST(ConvertExitTest, AtAClosedPipe)
         Pipe::close(output.readEnd);
         const Ending ending = endWith(output.writeEnd, { "2", "yd" },
             { "env", ignored ? "--ignore-signal=PIPE" : "--default-signal=PIPE" });
-        if (ignored) {
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+        const bool reported = true;
+#else
+        const bool reported = ignored;
+#endif
+        if (reported) {
             EXPECT_EQ(
                 ending.message, "pellowind-convert: cannot write standard output: Broken pipe\n");
             EXPECT_TRUE(WIFEXITED(ending.status));

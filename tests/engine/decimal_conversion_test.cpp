@@ -1,16 +1,20 @@
 // Each backend's decimal conversions beyond the fast paths, both ways (Extended::nearest and
-// roundTo18DigitsByLibrary), against references that share no code with them: exact integer
-// arithmetic (support/exact_decimal.h) on either backend, and on the native backend MPFR's own
-// conversions, called here directly, over many more values and under a locale whose decimal point
-// is not '.'.
+// roundTo18DigitsByLibrary), and the engine's own in integers (integer_decimal.h), against
+// references that share no code with them: exact integer arithmetic (support/exact_decimal.h) on
+// either backend, on the native backend MPFR's own conversions, called here directly, over many
+// more values and under a locale whose decimal point is not '.', and the C library's.
 
+#include <engine/c_number.h>
 #include <engine/decimal_digits.h>
+#include <engine/integer_decimal.h>
+#include <engine/length_reading.h>
 #include <support/exact_decimal.h>
 #include <support/extended_values.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -38,6 +42,45 @@ constexpr int sweepSize = 100000;
 #endif
 
 constexpr std::uint64_t TopBit = std::uint64_t { 1 } << 63;
+
+// The process under a locale whose decimal point is ',' while the object lives, where the
+// machine has one: the thread's locale where the C library has them, else the whole process's.
+class GermanLocale
+{
+public:
+#ifdef _WIN32
+    GermanLocale()
+    {
+        const char *current = std::setlocale(LC_ALL, nullptr);
+        previous = current ? current : "C";
+        std::setlocale(LC_ALL, "German");
+    }
+    ~GermanLocale() { std::setlocale(LC_ALL, previous.c_str()); }
+#else
+    GermanLocale()
+        : german(newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t {}))
+        , previous(german != locale_t {} ? uselocale(german) : locale_t {})
+    {
+    }
+    ~GermanLocale()
+    {
+        if (german != locale_t {}) {
+            uselocale(previous);
+            freelocale(german);
+        }
+    }
+#endif
+    GermanLocale(const GermanLocale &) = delete;
+    GermanLocale &operator=(const GermanLocale &) = delete;
+
+private:
+#ifdef _WIN32
+    std::string previous;
+#else
+    locale_t german;
+    locale_t previous;
+#endif
+};
 
 std::string partsText(const ExtendedParts &p)
 {
@@ -104,9 +147,12 @@ TEST(DecimalDigitsByLibrary, AreTheExactDigitsRoundedToEighteen)
             testing_support::exact18Digits(parts.significand, parts.exponent - 63);
         const engine::DecimalDigits actual =
             engine::roundTo18DigitsByLibrary(Extended::fromParts(parts));
-        if (actual.digits != digits || actual.exponent != exponent) {
+        const engine::IntegerDigits own = engine::eighteenDigitsByIntegers(parts);
+        if (actual.digits != digits || actual.exponent != exponent || own.digits != digits
+            || own.exponent != exponent) {
             ADD_FAILURE() << partsText(parts) << ": " << actual.digits << "e" << actual.exponent
-                          << " instead of " << digits << "e" << exponent;
+                          << " (in integers " << own.digits << "e" << own.exponent
+                          << ") instead of " << digits << "e" << exponent;
             if (++failures == 10)
                 break;
         }
@@ -211,22 +257,177 @@ TEST(NearestByLibrary, IsTheExactNearestValue)
     int failures = 0;
     for (const ExactDecimal &decimal : decimals) {
         const ExtendedParts nearest = nearestParts(decimal);
-        if (!isNearest(decimal, nearest)) {
-            ADD_FAILURE() << decimal.digits << "e" << decimal.exponent << ": "
-                          << partsText(nearest);
+        const ExtendedParts own = engine::nearestPlainByIntegers(
+            decimal.digits + "e" + std::to_string(decimal.exponent), 10);
+        if (!isNearest(decimal, nearest) || own != nearest) {
+            ADD_FAILURE() << decimal.digits << "e" << decimal.exponent << ": " << partsText(nearest)
+                          << " (in integers " << partsText(own) << ")";
             if (++failures == 10)
                 break;
         }
     }
 }
 
+// The ties among the denormals whose even neighbour is a power of two, each side of it (below it
+// the unit is the same as above: the denormals' units do not halve), and one unit in the last
+// digit either side of each tie: every one as the engine reads a decimal, in extended precision,
+// before any rounding to double. A reader that rounds these ties by a power of two's wider unit
+// above gives the power of two's neighbour, or the smallest normal value.
+TEST(DecimalReading, RoundsTheDenormalTiesBesideAPowerOfTwoToIt)
+{
+    int failures = 0;
+    for (std::int64_t power = engine::MinExtendedExponent + 1;
+         power < engine::MinNormalExtendedExponent && failures < 10; ++power) {
+        const ExtendedParts two = finite(0, power);
+        // 2^power = m x 2^unit in the denormals' unit; the ties m +- 1/2.
+        const std::uint64_t m = std::uint64_t { 1 } << (power - engine::MinExtendedExponent);
+        for (const std::uint64_t twiceTie : { 2 * m + 1, 2 * m - 1 }) {
+            const ExactDecimal tie = testing_support::exactDecimal(
+                BigInteger(twiceTie), engine::MinExtendedExponent - 1);
+            const ExtendedParts neighbour =
+                finite(twiceTie > 2 * m ? (m + 1) << (63 - (power - engine::MinExtendedExponent))
+                                        : (m - 1) << (64 - (power - engine::MinExtendedExponent)),
+                    twiceTie > 2 * m ? power : power - 1);
+            const struct
+            {
+                ExactDecimal text;
+                ExtendedParts expected;
+            } rows[] = {
+                { tie, two },
+                { nextDecimal(tie, twiceTie < 2 * m), two },
+                { nextDecimal(tie, twiceTie > 2 * m), neighbour },
+            };
+            for (const auto &row : rows) {
+                const std::string text = "0." + row.text.digits + "e"
+                    + std::to_string(
+                        row.text.exponent + static_cast<std::int64_t>(row.text.digits.size()));
+                const std::optional<Extended> read = engine::ReadDecimal(text, '.');
+                const ExtendedParts actual = read ? read->parts() : ExtendedParts {};
+                if (!read || actual != row.expected) {
+                    ADD_FAILURE() << "2^" << power << (twiceTie > 2 * m ? " + " : " - ")
+                                  << "half a unit"
+                                  << (row.text.digits == tie.digits ? "" : " nudged") << ": "
+                                  << (read ? partsText(actual) : "nothing") << " instead of "
+                                  << partsText(row.expected);
+                    ++failures;
+                }
+            }
+        }
+    }
+}
+
+// Texts longer than any reader's buffer of digits, beyond every midpoint's length: each digit
+// still counts, and zeros after the last that is not are only zeros.
+TEST(DecimalReading, ReadsEveryDigitOfALongText)
+{
+    const std::string zeros(20000, '0');
+    // 1 + 2^-64 is the midpoint above 1.
+    const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    const Extended one = 1;
+    const Extended aboveOne = testing_support::ext("0x1.0000000000000002p0");
+    const struct
+    {
+        std::string text;
+        Extended expected;
+    } rows[] = {
+        { "1" + zeros + "e-20000", one },
+        { "0." + zeros + "1e20001", one },
+        { "1" + zeros.substr(1) + "1e-20000", one },
+        { tie + zeros, one },
+        { tie + zeros + "1", aboveOne },
+        // Either side of half the smallest denormal, 1.822599765941237301264...e-4951.
+        { "0." + std::string(4950, '0') + "18225997659412373012", Extended(0) },
+        { "0." + std::string(4950, '0') + "18225997659412373013",
+            Extended::fromParts(finite(0, engine::MinExtendedExponent)) },
+        { std::string(4933, '9'), Extended(std::numeric_limits<double>::infinity()) },
+    };
+    for (const auto &row : rows) {
+        const std::optional<Extended> value = Extended::nearest(row.text.c_str());
+        ASSERT_TRUE(value.has_value()) << row.text.substr(0, 40);
+        EXPECT_EQ(partsText(value->parts()), partsText(row.expected.parts()))
+            << row.text.substr(0, 40) << "... (" << row.text.size() << " bytes)";
+    }
+    EXPECT_EQ(engine::ReadDecimal("1" + zeros + "e-20000", '.'), one);
+}
+
+// Hexadecimal texts, which the tests write their values in: exact up to 64 bits, rounded by the
+// bits beyond, ties to even.
+TEST(IntegerReading, RoundsHexadecimalTextsToNearest)
+{
+    const struct
+    {
+        const char *text;
+        ExtendedParts expected;
+    } rows[] = {
+        { "0x18p-1", finite(std::uint64_t { 1 } << 62, 3) },
+        { "-0x1p-16445",
+            { ExtendedParts::Kind::Finite, true, TopBit, engine::MinExtendedExponent } },
+        { "0x1p-16446", { ExtendedParts::Kind::Zero, false, 0, 0 } },
+        { "0x3p-16447", finite(0, engine::MinExtendedExponent) },
+        { "0x10000000000000001p-64", finite(0, 0) },
+        { "0x10000000000000003p-64", finite(2, 0) },
+        { "0x1000000000000000100000000000001p-120", finite(1, 0) },
+        { "0xffffffffffffffff8p16316", { ExtendedParts::Kind::Infinity, false, 0, 0 } },
+    };
+    for (const auto &row : rows) {
+        const std::optional<engine::CNumber> number = engine::readCNumber(row.text);
+        ASSERT_TRUE(number.has_value()) << row.text;
+        EXPECT_EQ(
+            partsText(engine::nearestPlainByIntegers(number->plain, 16)), partsText(row.expected))
+            << row.text;
+    }
+}
+
+#ifndef _WIN32
+// The engine's conversions in integers against the backend's library (glibc or MPFR, both exact),
+// over random values and random texts of up to 40 digits across the range and a little beyond:
+// where the library is trusted, the integers must agree with it everywhere.
+TEST(IntegerDecimal, AgreesWithTheBackendsLibrary)
+{
+    std::mt19937_64 random(11600);
+    std::uniform_int_distribution<std::int64_t> exponents(
+        engine::MinExtendedExponent, engine::MaxExtendedExponent);
+    int failures = 0;
+    for (int i = 0; i < sweepSize / 5 && failures < 10; ++i) {
+        const ExtendedParts parts = finite(random(), exponents(random));
+        const engine::DecimalDigits library =
+            engine::roundTo18DigitsByLibrary(Extended::fromParts(parts));
+        const engine::IntegerDigits own = engine::eighteenDigitsByIntegers(parts);
+        if (own.digits != library.digits || own.exponent != library.exponent) {
+            ADD_FAILURE() << partsText(parts) << ": " << own.digits << "e" << own.exponent
+                          << " instead of " << library.digits << "e" << library.exponent;
+            ++failures;
+        }
+    }
+    std::uniform_int_distribution<int> lengths(1, 40);
+    std::uniform_int_distribution<int> digits(0, 15);
+    std::uniform_int_distribution<int> decimalExponents(-4990, 4960);
+    std::uniform_int_distribution<int> binaryExponents(-16600, 16450);
+    for (int i = 0; i < sweepSize / 5 && failures < 10; ++i) {
+        const int base = i % 4 == 0 ? 16 : 10;
+        std::string text = base == 16 ? "0x" : "";
+        for (int n = lengths(random); n > 0; --n)
+            text += "0123456789abcdef"[digits(random) % base];
+        text += base == 16 ? "p" + std::to_string(binaryExponents(random))
+                           : "e" + std::to_string(decimalExponents(random));
+        const std::optional<engine::CNumber> number = engine::readCNumber(text);
+        ASSERT_TRUE(number.has_value()) << text;
+        const ExtendedParts own = engine::nearestPlainByIntegers(number->plain, base);
+        const ExtendedParts library = testing_support::ext(text.c_str()).parts();
+        if (own != library) {
+            ADD_FAILURE() << text << ": " << partsText(own) << " instead of " << partsText(library);
+            ++failures;
+        }
+    }
+}
+#endif
+
 // The C syntax that Extended::nearest reads, and the texts it refuses, whose reading a library
 // would otherwise decide by its own syntax or by the locale (under de_DE, where the tests' locales
 // exist, the decimal point is ',').
 TEST(Nearest, ReadsCSyntaxAloneUnderAnyLocale)
 {
-    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t {});
-    const locale_t previous = german != locale_t {} ? uselocale(german) : locale_t {};
+    const GermanLocale german;
     const auto quotient = Extended::nearestQuotient;
     const Extended infinity(std::numeric_limits<double>::infinity());
     const struct
@@ -261,10 +462,6 @@ TEST(Nearest, ReadsCSyntaxAloneUnderAnyLocale)
     for (const char *refused : { "", "-", ".", "e5", "1e", "1e+", "0x", "0x.p1", "1,5", " 1", "1 ",
              "0b101", "1@2", "@inf@", "1.5.2", "1p3", "nan(1)", "infinit", "1e3.5", "--1" })
         EXPECT_FALSE(Extended::nearest(refused).has_value()) << '"' << refused << '"';
-    if (german != locale_t {}) {
-        uselocale(previous);
-        freelocale(german);
-    }
 }
 
 #if defined(PELLOWIND_EXTENDED_NATIVE) && defined(PELLOWIND_TEST_WITH_MPFR)

@@ -1,0 +1,75 @@
+// pellowind-convert.exe as Explorer sees it: its version information, and the project's icon at
+// the sizes the task bar and Explorer's views take.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+// The program built beside this test, by its path in the build machine's file system, which wine
+// shows as drive Z:.
+const std::wstring programPath = [] {
+    std::wstring path = L"Z:" PELLOWIND_CONVERT_EXE;
+    for (wchar_t &c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    return path;
+}();
+const wchar_t *const program = programPath.c_str();
+
+std::wstring versionString(const std::vector<char> &information, const wchar_t *name)
+{
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    void *value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(information.data(), key.c_str(), &value, &length) || length == 0)
+        return {};
+    return std::wstring(static_cast<const wchar_t *>(value), length - 1);
+}
+
+TEST(WindowsResources, TheProgramCarriesItsVersion)
+{
+    const DWORD size = GetFileVersionInfoSizeW(program, nullptr);
+    ASSERT_NE(size, 0u) << "no version information, error " << GetLastError();
+    std::vector<char> information(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program, 0, size, information.data()));
+    EXPECT_EQ(versionString(information, L"ProductName"), L"Pellowind");
+    EXPECT_EQ(versionString(information, L"ProductVersion"), L"" PELLOWIND_VERSION);
+    EXPECT_EQ(versionString(information, L"FileVersion"), L"" PELLOWIND_VERSION);
+    EXPECT_EQ(versionString(information, L"OriginalFilename"), L"pellowind-convert.exe");
+    void *fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(information.data(), L"\\", &fixed, &length));
+    ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+    const auto *info = static_cast<const VS_FIXEDFILEINFO *>(fixed);
+    EXPECT_EQ(info->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(info->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST(WindowsResources, TheProgramCarriesTheIcon)
+{
+    EXPECT_EQ(ExtractIconExW(program, -1, nullptr, nullptr, 0), 1u);
+    const HMODULE module = LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    for (const int size : { 16, 32, 48, 256 }) {
+        const auto icon =
+            static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO parts {};
+        ASSERT_TRUE(GetIconInfo(icon, &parts));
+        BITMAP bitmap {};
+        GetObjectW(parts.hbmColor, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, size);
+        EXPECT_EQ(bitmap.bmHeight, size);
+        DeleteObject(parts.hbmColor);
+        DeleteObject(parts.hbmMask);
+        DestroyIcon(icon);
+    }
+    FreeLibrary(module);
+}
+
+} // namespace
