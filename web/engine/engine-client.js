@@ -5,7 +5,7 @@
 // freeze the page.
 //
 //   const compiled = compileEngine(baseUrl);  // baseUrl: the folder holding engine-worker.js,
-//                                             // pellowind-engine.js and pellowind-engine.wasm
+//                                             // engine-calls.js, pellowind-engine.js and .wasm
 //   const here = await startPageEngine(baseUrl, compiled);
 //   here.convert('Yards', '2 3/4', '.')
 //     -> { texts: { FromYards: '', FromInches: '99', ..., Roundedcm: '251.5' } }
@@ -40,27 +40,12 @@ export async function compileEngine(baseUrl = here()) {
     return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// A classic script of the engine's folder in the page, once.
-const scripts = new Map();
-function loadScript(url) {
-    if (!scripts.has(url)) {
-        scripts.set(url, new Promise((resolve, reject) => {
-            const script = document.createElement('script');
-            script.src = url;
-            script.onload = resolve;
-            script.onerror = () => reject(new Error(`${url} could not be loaded`));
-            document.head.append(script);
-        }));
-    }
-    return scripts.get(url);
-}
-
-// The engine on the page's own thread: the calls of engine-worker.js's bindEngine, answered at
+// The engine on the page's own thread: the calls of engine-calls.js's bindEngine, answered at
 // once. Each call holds the page's thread for as long as it takes.
 export async function startPageEngine(baseUrl = here(), compiled = compileEngine(baseUrl)) {
-    await Promise.all(['pellowind-engine.js', 'engine-worker.js']
-        .map((file) => loadScript(new URL(file, baseUrl).href)));
-    return globalThis.instantiateEngine(await compiled);
+    const [engine, calls] = await Promise.all(['pellowind-engine.js', 'engine-calls.js']
+        .map((file) => import(new URL(file, baseUrl).href)));
+    return calls.instantiateEngine(engine.default, await compiled);
 }
 
 // The engine in a Web Worker, every call answered by a promise.
@@ -68,7 +53,7 @@ export async function startEngine(baseUrl = here(), compiled = null) {
     if (typeof WebAssembly !== 'object' || typeof Worker !== 'function')
         throw new Error('This browser cannot run WebAssembly in a worker');
     compiled ??= compileEngine(baseUrl);
-    const worker = new Worker(new URL('engine-worker.js', baseUrl));
+    const worker = new Worker(new URL('engine-worker.js', baseUrl), { type: 'module' });
     const waiting = new Map();
     let lastSequence = 0;
 

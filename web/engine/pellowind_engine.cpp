@@ -8,6 +8,9 @@
 // units, 16 bits each, little-endian, then the texts' UTF-8 bytes one after the other; the call
 // returns the number of those bytes. The lengths let the caller decode all the texts at once and
 // cut them apart without searching. Nothing else is shared between calls.
+//
+// What the caller passes is checked, not trusted: a unit it does not know, or a size beyond the
+// buffer, is refused with the answer's class name "RangeError" and a message that says why.
 
 #include <engine/conversion.h>
 #include <engine/decimal_separator.h>
@@ -17,6 +20,9 @@
 #include <engine/widest_texts.h>
 #include <engine/windows1252.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,7 +36,21 @@ namespace {
 
 // Room for any conversion's answer from the start (eight texts of at most 31 characters, each at
 // most three bytes of UTF-8), so that the usual call never reallocates.
-std::vector<unsigned char> buffer(1024);
+constexpr std::size_t usualRoom = 1024;
+std::vector<unsigned char> buffer(usualRoom);
+
+// The most room kept between calls: a buffer grown for a huge paste is given back once its answer
+// has been written (the answer, at the buffer's start, moves into a buffer of the usual room).
+constexpr std::size_t keptRoom = 64 * 1024;
+
+void giveBackRoom(std::size_t answerBytes)
+{
+    if (buffer.capacity() <= keptRoom)
+        return;
+    std::vector<unsigned char> usual(std::max(usualRoom, answerBytes));
+    std::copy_n(buffer.begin(), answerBytes, usual.begin());
+    buffer.swap(usual);
+}
 
 // The engine's Windows-1252 bytes for the `size` bytes of UTF-8 at the buffer's start, written
 // over them (engine::typedBytesOf: each character becomes one byte, two for one of four bytes, or
@@ -93,6 +113,8 @@ public:
             *end++ = static_cast<unsigned char>(byte);
     }
     int written() const { return static_cast<int>(end - start); }
+    // The answer's bytes from the buffer's start, its count and lengths included.
+    std::size_t size() const { return static_cast<std::size_t>(end - buffer.data()); }
 
 private:
     static void put16(unsigned char *at, std::size_t value)
@@ -112,6 +134,16 @@ private:
     unsigned char *start;
     unsigned char *end;
 };
+
+// A refusal of what the caller passed, as an error answer; returns minus its bytes.
+int refuse(const std::string &message)
+{
+    static constexpr std::string_view className = "RangeError";
+    Answer answer(2, className.size() + message.size());
+    answer.addUtf8(className);
+    answer.addUtf8(message);
+    return -answer.written();
+}
 
 // The separator the page passes (a character of the code page, as separatorFor gave it).
 char separatorByte(std::uint32_t codePoint)
@@ -162,9 +194,18 @@ unsigned char *pellowind_buffer(std::size_t size)
 //   unit 0, "x", '.' -> -(texts "EConvertError", "Error in FromYards box")
 int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
 {
+    if (unit < 0 || unit > 3)
+        return refuse("pellowind_convert: unit " + std::to_string(unit) +
+                      " is none of 0 (yards), 1 (inches), 2 (metres), 3 (centimetres)");
+    if (size > buffer.size())
+        return refuse("pellowind_convert: " + std::to_string(size) +
+                      " bytes of text asked for, but the buffer holds " +
+                      std::to_string(buffer.size()) + " (room is made by pellowind_buffer)");
     const auto entryUnit = static_cast<engine::Unit>(unit);
     const char sep = separatorByte(separator);
     const std::string_view typed(reinterpret_cast<const char *>(buffer.data()), ansiInPlace(size));
+    int written;
+    std::size_t answerBytes;
     try {
         const engine::Conversion conversion = engine::ConvertLength(entryUnit, typed, sep);
         std::size_t bytes = 0;
@@ -172,13 +213,17 @@ int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
         Answer answer(8, 3 * bytes);
         conversion.texts.forEach(
             [&answer](const engine::ShortText &text) { answer.addAnsi(text.view()); });
-        return answer.written();
+        written = answer.written();
+        answerBytes = answer.size();
     } catch (const engine::Exception &error) {
         Answer answer(2, error.className().size() + error.message().size());
         answer.addUtf8(error.className());
         answer.addUtf8(error.message());
-        return -answer.written();
+        written = -answer.written();
+        answerBytes = answer.size();
     }
+    giveBackRoom(answerBytes);
+    return written;
 }
 
 // What to buy for a length where a shop cuts in steps. The buffer holds three texts of UTF-8 one
@@ -263,6 +308,13 @@ int pellowind_widest_texts(std::uint32_t separator)
     for (const std::string &text : texts)
         answer.addAnsi(text);
     return answer.written();
+}
+
+// The bytes of the module's heap in use: what the benchmark and the tests watch to see that a
+// huge entry's room is given back.
+std::size_t pellowind_memory_in_use()
+{
+    return static_cast<std::size_t>(mallinfo().uordblks);
 }
 
 } // extern "C"

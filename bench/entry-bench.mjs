@@ -1,10 +1,11 @@
-// One conversion with its eight texts through the page's entry, as engine-worker.js makes it (the
+// One conversion with its eight texts through the page's entry, as engine-calls.js makes it (the
 // marshalling of the texts included), over BM_Calculate's typed lengths, in the metres box as there.
 // Prints one line per length: its name, the median time of one call over five runs, in ns.
-//   node --no-experimental-fetch bench/entry-bench.js BUILD_WEB_DIR
-'use strict';
-const path = require('path');
-const { bindEngine } = require('../web/engine/engine-worker.js');
+//   node --no-experimental-fetch bench/entry-bench.mjs BUILD_WEB_DIR
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { instantiateEngine } from '../web/engine/engine-calls.js';
 
 // bench/calculate_bench.h's typedLengths, with the vulgar half as the page would give it.
 const typedLengths = [
@@ -38,8 +39,10 @@ function timeCalls(engine, text, seconds) {
 
 async function main() {
     const dir = path.resolve(process.argv[2] || '.');
-    const createPellowindEngine = require(path.join(dir, 'pellowind-engine.js'));
-    const engine = bindEngine(await createPellowindEngine());
+    const { default: createPellowindEngine } =
+        await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
+    const compiled = await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));
+    const engine = await instantiateEngine(createPellowindEngine, compiled);
     const check = engine.convert('Metres', '2.5146099', '.');
     if (!check.texts || check.texts.FromYards !== '2.75')
         throw new Error(`the entry answered ${JSON.stringify(check)}`);

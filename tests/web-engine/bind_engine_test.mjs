@@ -1,20 +1,31 @@
-// bindEngine (engine-worker.js) over the built entry under node: the table of calls and answers in
+// bindEngine (engine-calls.js) over the built entry under node: the table of calls and answers in
 // client-calls.json, which client-check.html makes through the worker in browsers, and the ways a
 // text crosses the boundary that the marshalling treats apart: ASCII copied unit by unit and the
 // encoder taking over at the first other unit, characters the code page lacks, answers with
 // characters beyond ASCII (their lengths in UTF-16 units, not bytes), and a text long enough to
-// grow the module's memory.
-//   node --no-experimental-fetch tests/web-engine/bind_engine_test.js BUILD_WEB_DIR
-'use strict';
-const assert = require('assert/strict');
-const path = require('path');
-const { bindEngine } = require('../../web/engine/engine-worker.js');
-const calls = require('./client-calls.json');
+// grow the module's memory; then what the entry refuses from a caller that passes it wrong
+// numbers, and the room it gives back.
+//   node --no-experimental-fetch tests/web-engine/bind_engine_test.mjs BUILD_WEB_DIR
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { bindEngine } from '../../web/engine/engine-calls.js';
+
+const calls = JSON.parse(await readFile(new URL('./client-calls.json', import.meta.url), 'utf8'));
 const expected = Object.fromEntries(calls.map(({ name, answer }) => [name, answer]));
 
 async function main() {
     const dir = path.resolve(process.argv[2]);
-    const module = await require(path.join(dir, 'pellowind-engine.js'))();
+    const { default: createPellowindEngine } =
+        await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
+    const compiled = await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));
+    const module = await createPellowindEngine({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+            return {};
+        },
+    });
     const engine = bindEngine(module);
     const failures = [];
     const check = (name, actual, wanted) => {
@@ -82,6 +93,56 @@ async function main() {
         { refused: { field: 'step', expects: "one of the shop's nine steps" } });
     check('buy unreadable', engine.buy('Inches', '2 x', '.', 0, '', 'Yards', '', 2),
         engine.convert('Inches', '2 x', '.'));
+
+    // The entry called with numbers bindEngine never passes: refused with a message, nothing read.
+    // The answer's first text: an error's class name, or 'texts' for the eight texts.
+    const refusal = (length) => {
+        if (length >= 0)
+            return { answered: 'texts' };
+        const heap = module.HEAPU8;
+        const start = module._pellowind_buffer(0);
+        const count = heap[start] | heap[start + 1] << 8;
+        const first = heap[start + 2] | heap[start + 3] << 8;
+        const at = start + 2 + 2 * count;
+        return { answered: new TextDecoder().decode(heap.subarray(at, at + first)) };
+    };
+    const call = (unit, size, put = '2') => {
+        const at = module._pellowind_buffer(put.length);
+        module.HEAPU8.set(new TextEncoder().encode(put), at);
+        try {
+            return refusal(module._pellowind_convert(unit, size, 0x2E));
+        } catch (e) {
+            return { answered: `a trap: ${e.message}` };
+        }
+    };
+    for (const unit of [-1, 4, 7, 0x7FFFFFFF])
+        check(`unit ${unit} refused`, call(unit, 1), { answered: 'RangeError' });
+    for (const size of [1 << 20, 64 * 1024 * 1024, 0xFFFFFFFF])
+        check(`size ${size} refused`, call(0, size), { answered: 'RangeError' });
+    check('unit 3 converts', call(3, 1), { answered: 'texts' });
+    const thrown = (call) => {
+        try {
+            call();
+            return 'nothing thrown';
+        } catch (e) {
+            return `${e.name}: ${e.message}`;
+        }
+    };
+    check('an unknown unit\'s name', thrown(() => engine.convert('Furlongs', '2', '.')),
+        'RangeError: unknown unit Furlongs');
+    // Through bindEngine, a refusal is thrown with the entry's words.
+    const misled = bindEngine({ ...module,
+        _pellowind_convert: (unit, size, separator) => module._pellowind_convert(7, size, separator) });
+    check('the refusal says why', thrown(() => misled.convert('Yards', '2', '.')),
+        'RangeError: pellowind_convert: unit 7 is none of 0 (yards), 1 (inches), 2 (metres), 3 (centimetres)');
+
+    // The room a huge paste took is given back once it is answered.
+    const before = module._pellowind_memory_in_use();
+    check('a huge entry converts', engine.convert('Yards', `${' '.repeat(8e6)}2.75`, '.').texts?.RoundedYards,
+        '2 3/4');
+    const grown = module._pellowind_memory_in_use() - before;
+    check(`the room given back (${grown} bytes still in use)`, grown < 64 * 1024, true);
+    check('converts after it', engine.convert('Yards', '2 3/4', '.'), expected.mixed);
 
     failures.forEach((failure) => console.log(failure));
     console.log(failures.length ? `${failures.length} failed` : 'every answer as expected');
