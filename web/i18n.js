@@ -89,15 +89,21 @@ async function loadDictionary(language) {
     return response.json();
 }
 
+let languageRequests = 0; // counts the languages asked for; only the last one asked for is shown
+
 async function setLanguage(language) {
+    const request = ++languageRequests;
+    let texts;
     try {
-        dictionary = await loadDictionary(language);
-        current = language;
+        texts = await loadDictionary(language);
     } catch {
         // Without its texts (offline before they were cached) the page stays in English.
-        dictionary = {};
-        current = english;
+        texts = null;
     }
+    // A language picked after this one has its turn, however soon or late its texts come.
+    if (request !== languageRequests) return;
+    dictionary = texts ?? {};
+    current = texts ? language : english;
     document.documentElement.lang = current;
     document.title = tr(pageContext, titleText);
     const manifest = document.querySelector('link[rel="manifest"]');

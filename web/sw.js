@@ -29,7 +29,12 @@ self.addEventListener('fetch', (event) => {
     const request = event.request;
     if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin)
         return;
+    // The page is cached once, as ./, and answers at each of its addresses: ./ and index.html,
+    // with any query (?help=1000).
+    const path = new URL(request.url).pathname;
+    const scope = new URL(self.registration.scope).pathname;
+    const key = path === scope || path === `${scope}index.html` ? './' : request;
     event.respondWith(caches.open(CACHE).then(async (cache) => {
-        return (await cache.match(request, { ignoreSearch: true })) || fetch(request);
+        return (await cache.match(key, { ignoreSearch: true })) || fetch(request);
     }));
 });

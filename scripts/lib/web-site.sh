@@ -69,7 +69,7 @@ assemble_site() {
     ensure_packages "${WEB_SITE_PACKAGES[@]}"
     rm -rf "$site"
     mkdir -p "$site/engine"
-    for file in index.html style.css help.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
+    for file in index.html style.css help.css noscript.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
         file=$(basename "$file")
         # The worker is written below; the page's texts for lupdate are never loaded.
         case $file in
@@ -93,11 +93,40 @@ assemble_site() {
     echo "Site: $site (version $version)"
 }
 
-# serve_site SITE_DIR [PORT]: serves the folder as a static host does (precompressed files with
-# their Content-Encoding, the usual types, application/wasm) at http://localhost:PORT/ until stopped.
+# serve_site SITE_DIR [--nginx] [PORT] [PATH]: serves the folder at http://localhost:PORT/PATH
+# (8080 and / unless told; PATH such as /tools/pellowind/) until stopped: as a static host does
+# (scripts/lib/static-server.mjs: precompressed files with their Content-Encoding, the usual
+# types, application/wasm, the security headers), or with --nginx through Debian's nginx with the
+# configuration shipped for it (web/hosting/nginx.conf), run from a prefix of its own.
 serve_site() {
-    local site=$1 port=${2:-8080}
-    node "$PROJECT_ROOT/scripts/lib/static-server.mjs" "$site" "$port"
+    local site=$1 server=static-server.mjs
+    shift
+    if [ "${1:-}" = --nginx ]; then
+        server=nginx-server.mjs
+        ensure_nginx
+        shift
+    fi
+    local port=${1:-8080} path=${2:-/}
+    case $path in
+        /*/ | /) ;;
+        *) echo "serve_site: PATH must start and end with / (such as /tools/pellowind/)" >&2; return 2 ;;
+    esac
+    node "$PROJECT_ROOT/scripts/lib/$server" "$site" "$port" "$path"
+}
+
+# Debian's nginx with the module for the .br copies, installed when missing. Its installation may
+# start the package's own service: stopped again, since the site is served by our own instance
+# only (our configuration, logs and temporary files in a prefix of our own).
+WEB_NGINX_PACKAGES=(nginx libnginx-mod-http-brotli-static)
+ensure_nginx() {
+    local had_nginx=yes
+    dpkg-query -W -f='${Status}' nginx 2>/dev/null | grep -q 'install ok installed' || had_nginx=no
+    ensure_packages "${WEB_NGINX_PACKAGES[@]}"
+    if [ $had_nginx = no ] && [ -s /run/nginx.pid ] && kill -0 "$(cat /run/nginx.pid)" 2>/dev/null; then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" invoke-rc.d nginx stop || "${sudo[@]}" kill -QUIT "$(cat /run/nginx.pid)"
+    fi
 }
 
 # npm_install DIR: the packages DIR's lockfile names, as the lockfile has them, only when the
@@ -113,14 +142,23 @@ npm_install() {
 }
 
 # test_site SITE_DIR: the page in Chromium (the form, layouts, accessibility, offline, help and
-# languages), then the smoke test in WebKit. Screenshots go to build-web/screenshots.
+# languages, its policy and edges), then the smoke test in WebKit. Screenshots go to build-web/screenshots.
 test_site() {
     local site=$1
     ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    ensure_nginx
     npm_install "$PROJECT_ROOT/tests/web"
-    # A test that waits on the page forever fails after two minutes instead of holding the run.
-    PELLOWIND_SITE=$site node --test --test-concurrency=1 --test-timeout=120000 \
-        "$PROJECT_ROOT"/tests/web/*.test.mjs
+    # Behind the project's own static server at the root of a host, then behind Debian's nginx with
+    # the shipped configuration at the root and in a folder. A test that waits on the page forever
+    # fails after two minutes instead of holding the run.
+    local server base
+    for server in static:/ nginx:/ nginx:/tools/pellowind/; do
+        base=${server#*:}
+        server=${server%%:*}
+        echo "The page's tests, served by $server at $base"
+        PELLOWIND_SITE=$site PELLOWIND_SERVER=$server PELLOWIND_BASE=$base \
+            node --test --test-concurrency=1 --test-timeout=120000 "$PROJECT_ROOT"/tests/web/*.test.mjs
+    done
     PELLOWIND_SITE=$site xvfb-run -a /usr/bin/python3 "$PROJECT_ROOT/tests/web/webkit_smoke.py"
 }
 

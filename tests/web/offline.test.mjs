@@ -1,12 +1,13 @@
 // Served as a static host serves it; installable; offline once opened, every response then from
 // the service worker; a new version offered, and taken whole, replacing the old cache.
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { boxesChangedFrom, launch, openPage, serve, siteCopy, typeInto } from './support.mjs';
+import { boxesChangedFrom, chromiumOptions, climbingPaths, launch, openPage, rawGet, serve, siteCopy,
+    siteDir, typeInto, watchPolicy } from './support.mjs';
 
 let browser;
 before(async () => {
@@ -46,19 +47,36 @@ test('each file is sent precompressed with its type', async () => {
             assert.equal(response.headers.get('content-encoding'), row.encoding, row.path);
             assert.equal(response.headers.get('content-type'), row.type, row.path);
         }
-        const missing = await fetch(`${site.url.replace('localhost', '127.0.0.1')}../../etc/passwd`);
-        assert.equal(missing.status, 404);
     } finally {
         await site.stop();
+    }
+});
+
+test('no path climbs out of the site', async () => {
+    // Inside a folder of its own, so that a climb of one level would find a file to give.
+    const dir = await mkdtemp(join(tmpdir(), 'pellowind-host-'));
+    await writeFile(join(dir, 'outside.txt'), 'outside the site\n');
+    await cp(siteDir, join(dir, 'site'), { recursive: true });
+    const site = await serve(join(dir, 'site'));
+    try {
+        const base = new URL(site.url).pathname;
+        assert.equal((await rawGet(site.url, `${base}index.html`)).status, 200);
+        for (const path of climbingPaths('outside.txt', base)) {
+            const { status, body } = await rawGet(site.url, path);
+            assert.ok(status >= 400 && status < 500, `${path}: ${status}`);
+            assert.doesNotMatch(body, /outside the site|root:/, path);
+        }
+    } finally {
+        await site.stop();
+        await rm(dir, { recursive: true, force: true });
     }
 });
 
 test('Chromium finds the page installable', async () => {
     // In a profile of its own: Chromium installs nothing from an incognito context.
     const site = await serve();
-    const context = await chromium.launchPersistentContext(await mkdtemp(join(tmpdir(), 'pellowind-profile-')), {
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--headless=new', '--no-sandbox'],
-    });
+    const context = await watchPolicy(await chromium.launchPersistentContext(
+        await mkdtemp(join(tmpdir(), 'pellowind-profile-')), chromiumOptions));
     try {
         const page = context.pages()[0] ?? await context.newPage();
         await page.goto(site.url);
@@ -88,6 +106,33 @@ test('with the server stopped, a reload converts and shows help, every response 
     assert.doesNotMatch(await page.locator('#help').innerText(), /could not be loaded/);
     assert.ok(responses.length > 0);
     assert.deepEqual(responses.filter((response) => !response.fromServiceWorker()).map((response) => response.url()), []);
+    await page.context().close();
+});
+
+test('offline, the page opens at each of its addresses', async () => {
+    const site = await serve(await siteCopy());
+    const page = await controlledPage(site.url);
+    await site.stop();
+    const addresses = [
+        { path: '', help: false },
+        { path: 'index.html', help: false },
+        { path: '?help=1000', help: true },
+        { path: 'index.html?help=1000', help: true },
+        { path: '?help=contents', help: true },
+    ];
+    for (const row of addresses) {
+        const response = await page.goto(site.url + row.path);
+        assert.equal(response.status(), 200, row.path);
+        assert.ok(response.fromServiceWorker(), row.path);
+        await page.locator('#status').waitFor({ state: 'hidden' });
+        await typeInto(page, 'FromYards', '2 3/4');
+        await page.keyboard.press('Enter');
+        assert.equal((await boxesChangedFrom(page, ['2 3/4', '', '', '', '', '', '', '']))[1], '99', row.path);
+        if (row.help) {
+            await page.locator('#help h2').first().waitFor();
+            assert.doesNotMatch(await page.locator('#help').innerText(), /could not be loaded/, row.path);
+        }
+    }
     await page.context().close();
 });
 

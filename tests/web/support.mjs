@@ -1,12 +1,14 @@
 // What the page's browser tests share: the built site served as a static host serves it, Debian's
 // Chromium driven through Playwright, and reading the boxes as a person sees them.
-import { cp, mkdtemp } from 'node:fs/promises';
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile } from 'node:fs/promises';
 import { createServer, request as forward } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { startNginx } from '../../scripts/lib/nginx-server.mjs';
 import { startServer } from '../../scripts/lib/static-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -18,12 +20,46 @@ export const entryBoxes = ['FromYards', 'FromInches', 'FromMetres', 'FromCentime
 export const roundedBoxes = ['RoundedYards', 'RoundedInches', 'RoundedMetres', 'Roundedcm'];
 export const allBoxes = [...entryBoxes, ...roundedBoxes];
 
-// Serves `dir` on a free port of this machine; `stop()` also ends open connections, as a server
-// that has been switched off.
-export async function serve(dir = siteDir) {
-    const server = await startServer(dir, 0);
+// Every breach of the page's policy, from any page or worker of any test: the page's own reports
+// (watchPolicy) and the browsers' reports to the server. Each test ends with none; a test that
+// breaks the policy on purpose takes its own out (takeViolations).
+const violations = [];
+export const takeViolations = () => violations.splice(0);
+afterEach(() => {
+    assert.deepEqual(takeViolations(), [], 'the page broke its Content-Security-Policy');
+});
+
+// Reports each breach of the policy in `context`'s pages, as the page sees it, and what the
+// console says of one (a worker's too).
+export async function watchPolicy(context) {
+    await context.exposeBinding('reportPolicyViolation', (source, text) => violations.push(text));
+    await context.addInitScript(() => {
+        document.addEventListener('securitypolicyviolation', (event) => {
+            window.reportPolicyViolation(`${event.effectiveDirective} blocked ${event.blockedURI} in ` +
+                `${event.documentURI} ${event.sourceFile}:${event.lineNumber}`);
+        });
+    });
+    context.on('console', (message) => {
+        if (/Content.Security.Policy/i.test(message.text()))
+            violations.push(message.text());
+    });
+    return context;
+}
+
+// The server the suite runs against: the project's own static server unless PELLOWIND_SERVER
+// says nginx (Debian's, with the shipped configuration), and the host's folder the site is in:
+// PELLOWIND_BASE, / unless told.
+export const serverKind = process.env.PELLOWIND_SERVER || 'static';
+export const siteBase = process.env.PELLOWIND_BASE || '/';
+
+// Serves `dir` on a free port of this machine, with the site at the host's folder `base`;
+// `stop()` also ends open connections, as a server that has been switched off.
+export async function serve(dir = siteDir, { base = siteBase } = {}) {
+    if (serverKind === 'nginx')
+        return startNginx(dir, 0, { base });
+    const server = await startServer(dir, 0, { base, onViolation: (text) => violations.push(text) });
     return {
-        url: `http://localhost:${server.address().port}/`,
+        url: `http://localhost:${server.address().port}${base}`,
         stop: () => new Promise((done) => {
             server.closeAllConnections();
             server.close(done);
@@ -53,7 +89,7 @@ export async function serveHolding(suffix) {
     });
     await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
     return {
-        url: `http://localhost:${proxy.address().port}/`,
+        url: `http://localhost:${proxy.address().port}${origin.pathname}`,
         release,
         stop: async () => {
             release();
@@ -64,6 +100,31 @@ export async function serveHolding(suffix) {
     };
 }
 
+// A GET of `path` (from the host's root) exactly as written, as { status, body }: node's
+// http.request sends it as given, where fetch's URL parser would take out every ../ and %2e%2e/
+// before sending.
+export function rawGet(url, path) {
+    const { port } = new URL(url);
+    return new Promise((resolveAnswer, reject) => {
+        const request = forward({ host: '127.0.0.1', port, path }, (response) => {
+            const chunks = [];
+            response.on('data', (chunk) => chunks.push(chunk));
+            response.on('end', () => resolveAnswer({ status: response.statusCode,
+                body: Buffer.concat(chunks).toString('latin1') }));
+        });
+        request.on('error', reject);
+        request.end();
+    });
+}
+
+// Paths from the site's folder `base` that climb to `file`, in the folder above the site, and to
+// /etc/passwd, written each way a host may meet them.
+export function climbingPaths(file, base = '/') {
+    const up = ['../', '%2e%2e/', '..%2f', '%2E%2E/', '.%2e/', '%2e./', '..%5c'];
+    return up.flatMap((step) => [`${base}${step}${file}`, `${base}engine/${step}${step}${file}`,
+        `${base}${step.repeat(12)}etc/passwd`]);
+}
+
 // A copy of the site that a test may change, as a new build would.
 export async function siteCopy() {
     const dir = await mkdtemp(join(tmpdir(), 'pellowind-site-'));
@@ -71,11 +132,17 @@ export async function siteCopy() {
     return dir;
 }
 
-export function launch() {
-    return chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--headless=new', '--no-sandbox'],
-    });
+export const chromiumOptions = {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--headless=new', '--no-sandbox'],
+};
+
+// Chromium, every context of it watched for breaches of the policy.
+export async function launch() {
+    const browser = await chromium.launch(chromiumOptions);
+    const newContext = browser.newContext.bind(browser);
+    browser.newContext = async (options) => watchPolicy(await newContext(options));
+    return browser;
 }
 
 // The site served and Chromium started for the tests of one file: `shared.site`, `shared.browser`.
@@ -128,7 +195,8 @@ export async function boxesChangedFrom(page, before) {
 
 // axe-core's findings on the page as it is, as "rule: target" lines.
 export async function axeViolations(page) {
-    await page.addScriptTag({ path: join(here, 'node_modules/axe-core/axe.min.js') });
+    // Evaluated, not added as a script: the page's policy rightly refuses an inline script.
+    await page.evaluate(await readFile(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8'));
     const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
     return violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
 }

@@ -3,12 +3,15 @@
 key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone;
 it converts as the user types, never converts a result, selects a result clicked into, and a
 reload shows the conversion again; an entry too long for the page's own thread is converted by its
-worker.
+worker; and all of it without a breach of the page's Content-Security-Policy (the server, which
+sends the policy as a header too, asks for a report of each; the page's own
+securitypolicyviolation events are read as well).
 Runs under an X server (xvfb-run): WebKitGTK's driver has no headless mode."""
 import os
 import re
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 from selenium import webdriver
@@ -31,8 +34,8 @@ def check(name, condition, detail=""):
 
 
 def main():
-    server = subprocess.Popen(["node", str(ROOT / "scripts/lib/static-server.mjs"), SITE, "0"],
-                              stdout=subprocess.PIPE, text=True)
+    server = subprocess.Popen(["node", str(ROOT / "scripts/lib/static-server.mjs"), SITE, "0",
+                               "--report"], stdout=subprocess.PIPE, text=True)
     url = re.search(r"http://\S+/", server.stdout.readline()).group(0)
     options = webdriver.WebKitGTKOptions()
     options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -46,6 +49,13 @@ def main():
         driver.get(url)
         wait.until(lambda d: not box("status").is_displayed())
         check("loads the engine", box("status").text == "")
+        # Breaches the page itself sees, from now until it is left (read before each reload).
+        seen = []
+        watch = lambda: driver.execute_script(
+            "window.violations = [];"
+            "document.addEventListener('securitypolicyviolation', (e) =>"
+            " window.violations.push(e.effectiveDirective + ' blocked ' + e.blockedURI));")
+        watch()
 
         box("FromYards").click()
         box("FromYards").send_keys("2 3/4")
@@ -90,8 +100,10 @@ def main():
         check('"10⅝" typed in Inches reads as 10 5/8', values()[1] == "10⅝", values())
         box("FromInches").send_keys(Keys.BACKSPACE, Keys.BACKSPACE, Keys.BACKSPACE, "45")
         wait.until(lambda d: box("FromYards").get_property("value") == "1.25")
+        seen += driver.execute_script("return window.violations")
         driver.refresh()
         wait.until(lambda d: box("FromYards").get_property("value") == "1.25")
+        watch()
         check("a reload shows the conversion again from the address", values()[1] == "45", values())
 
         # Pasted, as one input: leading zeros before 2.75 yards, too long to convert on the page.
@@ -105,9 +117,28 @@ def main():
         wait.until(lambda d: box("Roundedcm").get_property("value") != "")
         check("converts a long entry in its worker",
               values() == [long_entry] + TWO_AND_THREE_QUARTER_YARDS[1:], values()[1:])
+
+        seen += driver.execute_script("return window.violations")
+        check("no breach of the policy, as the page saw it", seen == [], seen)
+        # An inline script, which the policy must refuse: the check above could have failed.
+        driver.execute_script(
+            "const s = document.createElement('script'); s.textContent = 'window.ran = true';"
+            "document.head.append(s);")
+        wait.until(lambda d: d.execute_script("return window.violations.length") > 0)
+        check("an inline script refused", driver.execute_script("return window.ran") is None and
+              driver.execute_script("return window.violations")[0].startswith("script-src"),
+              driver.execute_script("return window.violations"))
     finally:
         driver.quit()
+        # The browser posts its reports as it goes: give the last ones a moment to arrive.
+        time.sleep(1)
         server.terminate()
+    reports = [line.strip() for line in server.communicate()[0].splitlines()
+               if line.startswith("policy violation:")]
+    # The one inline script above, reported once; nothing else.
+    breaches = [line for line in reports if "inline" not in line]
+    check("no breach of the policy reported to the server", breaches == [], breaches)
+    check("the refused inline script reported to the server", len(reports) - len(breaches) == 1, reports)
     print(f"{results['passed']} passed, {results['failed']} failed")
     return 1 if results["failed"] else 0
 
