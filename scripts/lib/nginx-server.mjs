@@ -8,7 +8,7 @@
 import { spawn } from 'node:child_process';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { connect, createServer } from 'node:net';
-import { tmpdir } from 'node:os';
+import { tmpdir, userInfo } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -46,8 +46,10 @@ export function serverConf({ prefix, site, port, base }) {
         : `location / {\n            return 404;\n        }\n` +
           `        location = ${base.slice(0, -1)} {\n            return 301 ${base};\n        }\n` +
           `        location ${base} {\n            alias ${site}/;\n            include ${shippedConf};\n        }`;
+    // Started as root, nginx would run its workers as another user, who may not read the site.
+    const user = process.getuid?.() === 0 ? `user ${userInfo().username};\n` : '';
     return `# Written by scripts/lib/nginx-server.mjs for one run; everything in ${prefix}.
-load_module ${brotliModule};
+${user}load_module ${brotliModule};
 daemon off;
 master_process on;
 worker_processes 1;

@@ -72,8 +72,11 @@ test('the language picked last wins, however late the first one\'s texts arrive'
 
 test('the engine leaves no names in the page\'s global scope, and its worker converts', async () => {
     const page = await openPage(shared.browser, shared.site.url);
+    // Every name the global scope holds, a top-level const of a classic script's included.
     const names = ['UNITS', 'BOXES', 'bindEngine', 'instantiateEngine', 'createPellowindEngine', 'module'];
-    assert.deepEqual(await page.evaluate((list) => list.filter((name) => name in globalThis), names), []);
+    const defined = `[${names.map((name) => `typeof ${name}`).join(', ')}]` +
+        `.map((type, i) => type === 'undefined' ? '' : ${JSON.stringify(names)}[i]).filter(Boolean)`;
+    assert.deepEqual(await page.evaluate(defined), []);
     // A long paste, converted by the worker (a module worker, the engine imported into it).
     const workers = [];
     page.on('worker', (worker) => workers.push(worker));
@@ -83,6 +86,6 @@ test('the engine leaves no names in the page\'s global scope, and its worker con
     await page.waitForFunction(() => document.getElementById('Roundedcm').value !== '');
     assert.equal(await page.inputValue('#RoundedYards'), '2 3/4');
     assert.equal(workers.length, 1);
-    assert.deepEqual(await workers[0].evaluate((list) => list.filter((name) => name in globalThis), names), []);
+    assert.deepEqual(await workers[0].evaluate(defined), []);
     await page.context().close();
 });
