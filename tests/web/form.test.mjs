@@ -389,7 +389,15 @@ describe('states before the form works', () => {
             slow.release();
             await page.getByRole('alertdialog').waitFor();
             assert.equal(await page.textContent('#ErrorText'), 'Error in FromYards box.');
+            // The text is selected in the dialog's close event, a task after the key that closes
+            // it: typed before that, the first key would be replaced by the selection.
+            await page.evaluate(() => {
+                window.errorBoxClosed = new Promise((resolve) => {
+                    document.getElementById('ErrorBox').addEventListener('close', () => resolve(), { once: true });
+                });
+            });
             await page.keyboard.press('Enter');
+            await page.evaluate(() => window.errorBoxClosed);
             await page.keyboard.type('2 3/4');
             await boxesChangedFrom(page, ['2 3/4', ...empty.slice(1)]);
             assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);

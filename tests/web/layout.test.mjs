@@ -8,7 +8,8 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { before, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, entryBoxes, openPage, screenshotDir, sharedSiteAndBrowser, typeInto,
+    allBoxes, boxesChangedFrom, chromiumOptions, entryBoxes, openPage, screenshotDir, sharedSiteAndBrowser,
+    typeInto, watchPolicy,
 } from './support.mjs';
 
 // A phone in each of the page's languages (the longer translated captions among them), and a
@@ -112,11 +113,10 @@ async function minimumFontPage(url) {
     await mkdir(join(profile, 'Default'));
     await writeFile(join(profile, 'Default', 'Preferences'),
         JSON.stringify({ webkit: { webprefs: { minimum_font_size: 24, minimum_logical_font_size: 24 } } }));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--headless=new', '--no-sandbox'],
+    const context = await watchPolicy(await chromium.launchPersistentContext(profile, {
+        ...chromiumOptions,
         viewport: { width: 360, height: 640 },
-    });
+    }));
     const page = await context.newPage();
     await page.goto(url);
     await page.locator('#status').waitFor({ state: 'hidden' });
