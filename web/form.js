@@ -91,11 +91,15 @@ export function currentSeparator() {
     return separator;
 }
 
-// Shows `text` in the status line above the form; an empty text hides it.
+const loadingText = 'Loading the converter…';
+
+// Shows `text` in the status line above the form (while loading, over the foot of the screen); an
+// empty text hides it.
 export function showStatus(source) {
     const status = box('status');
     status.dataset.source = source;
     status.textContent = source ? tr('Page', source) : '';
+    status.classList.toggle('passing', source === loadingText);
 }
 
 // fn({ box, text, separator, texts, settled }) after each conversion shown (settled: asked for by

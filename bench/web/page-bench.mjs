@@ -117,8 +117,12 @@ async function keyToTexts(browser, url) {
                     key.inFrame = ids.map((id) => document.getElementById(id).value);
                 });
             }, true);
+            // The page converts as the user types too: only the first conversion after the Enter
+            // is the Enter's.
             document.getElementById('Form1').addEventListener('calculated', () => {
-                window.keys.at(-1).end = performance.now();
+                const key = window.keys.at(-1);
+                if (key && key.end === null)
+                    key.end = performance.now();
             });
         }, boxIds);
         const asked = [];
