@@ -192,6 +192,62 @@
         <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
         <translation>Dieser Browser kann eine so lange Eingabe nicht umrechnen: Kürzen Sie sie auf höchstens 2000 Zeichen.</translation>
     </message>
+    <message>
+        <source>At the shop</source>
+        <translation>Im Laden</translation>
+    </message>
+    <message>
+        <source>At the shop: sold by %1</source>
+        <translation>Im Laden: verkauft in Schritten von %1</translation>
+    </message>
+    <message>
+        <source>Sold by</source>
+        <translation>Verkauft in Schritten von</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Minimum cut</source>
+        <translation>Mindestabnahme</translation>
+    </message>
+    <message>
+        <source>Price of one metre</source>
+        <translation>Preis für einen Meter</translation>
+    </message>
+    <message>
+        <source>Price of one yard</source>
+        <translation>Preis für ein Yard</translation>
+    </message>
+    <message>
+        <source>Digits of the cost after the separator</source>
+        <translation>Nachkommastellen des Betrags</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3)</source>
+        <translation>Kaufen: %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3) for %4</source>
+        <translation>Kaufen: %1 (%2 × %3) für %4</translation>
+    </message>
+    <message>
+        <source>Not a whole number of steps of %1.</source>
+        <translation>Keine ganze Zahl von Schritten zu %1.</translation>
+    </message>
+    <message>
+        <source>Not a price: digits with up to four decimals, no thousands separator.</source>
+        <translation>Kein Preis: Ziffern mit höchstens vier Nachkommastellen, ohne Tausendertrennzeichen.</translation>
+    </message>
+    <message>
+        <source>Not a currency code such as EUR or USD.</source>
+        <translation>Kein Währungscode wie EUR oder USD.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

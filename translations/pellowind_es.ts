@@ -192,6 +192,62 @@
         <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
         <translation>Este navegador no puede convertir una entrada tan larga: acórtela a 2000 caracteres como máximo.</translation>
     </message>
+    <message>
+        <source>At the shop</source>
+        <translation>En la tienda</translation>
+    </message>
+    <message>
+        <source>At the shop: sold by %1</source>
+        <translation>En la tienda: se vende por %1</translation>
+    </message>
+    <message>
+        <source>Sold by</source>
+        <translation>Se vende por</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Minimum cut</source>
+        <translation>Corte mínimo</translation>
+    </message>
+    <message>
+        <source>Price of one metre</source>
+        <translation>Precio de un metro</translation>
+    </message>
+    <message>
+        <source>Price of one yard</source>
+        <translation>Precio de una yarda</translation>
+    </message>
+    <message>
+        <source>Digits of the cost after the separator</source>
+        <translation>Decimales del importe</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3)</source>
+        <translation>Comprar: %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3) for %4</source>
+        <translation>Comprar: %1 (%2 × %3) por %4</translation>
+    </message>
+    <message>
+        <source>Not a whole number of steps of %1.</source>
+        <translation>No es un múltiplo entero de %1.</translation>
+    </message>
+    <message>
+        <source>Not a price: digits with up to four decimals, no thousands separator.</source>
+        <translation>No es un precio: cifras con cuatro decimales como máximo, sin separador de miles.</translation>
+    </message>
+    <message>
+        <source>Not a currency code such as EUR or USD.</source>
+        <translation>No es un código de moneda como EUR o USD.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -192,6 +192,62 @@
         <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
         <translation>Ce navigateur ne peut pas convertir une saisie aussi longue&#xa0;: raccourcissez-la à 2000 caractères au plus.</translation>
     </message>
+    <message>
+        <source>At the shop</source>
+        <translation>En magasin</translation>
+    </message>
+    <message>
+        <source>At the shop: sold by %1</source>
+        <translation>En magasin&#xa0;: vendu par %1</translation>
+    </message>
+    <message>
+        <source>Sold by</source>
+        <translation>Vendu par</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Minimum cut</source>
+        <translation>Coupe minimale</translation>
+    </message>
+    <message>
+        <source>Price of one metre</source>
+        <translation>Prix d’un mètre</translation>
+    </message>
+    <message>
+        <source>Price of one yard</source>
+        <translation>Prix d’un yard</translation>
+    </message>
+    <message>
+        <source>Digits of the cost after the separator</source>
+        <translation>Décimales du montant</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3)</source>
+        <translation>À acheter&#xa0;: %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3) for %4</source>
+        <translation>À acheter&#xa0;: %1 (%2 × %3) pour %4</translation>
+    </message>
+    <message>
+        <source>Not a whole number of steps of %1.</source>
+        <translation>Ce n’est pas un multiple entier de %1.</translation>
+    </message>
+    <message>
+        <source>Not a price: digits with up to four decimals, no thousands separator.</source>
+        <translation>Ce n’est pas un prix&#xa0;: des chiffres avec au plus quatre décimales, sans séparateur des milliers.</translation>
+    </message>
+    <message>
+        <source>Not a currency code such as EUR or USD.</source>
+        <translation>Ce n’est pas un code de devise comme EUR ou USD.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

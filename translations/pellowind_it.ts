@@ -192,6 +192,62 @@
         <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
         <translation>Questo browser non può convertire una voce così lunga: accorciala a 2000 caratteri al massimo.</translation>
     </message>
+    <message>
+        <source>At the shop</source>
+        <translation>In negozio</translation>
+    </message>
+    <message>
+        <source>At the shop: sold by %1</source>
+        <translation>In negozio: venduto a multipli di %1</translation>
+    </message>
+    <message>
+        <source>Sold by</source>
+        <translation>Venduto a multipli di</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Minimum cut</source>
+        <translation>Taglio minimo</translation>
+    </message>
+    <message>
+        <source>Price of one metre</source>
+        <translation>Prezzo di un metro</translation>
+    </message>
+    <message>
+        <source>Price of one yard</source>
+        <translation>Prezzo di una iarda</translation>
+    </message>
+    <message>
+        <source>Digits of the cost after the separator</source>
+        <translation>Decimali dell’importo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3)</source>
+        <translation>Da comprare: %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3) for %4</source>
+        <translation>Da comprare: %1 (%2 × %3) per %4</translation>
+    </message>
+    <message>
+        <source>Not a whole number of steps of %1.</source>
+        <translation>Non è un multiplo intero di %1.</translation>
+    </message>
+    <message>
+        <source>Not a price: digits with up to four decimals, no thousands separator.</source>
+        <translation>Non è un prezzo: cifre con al massimo quattro decimali, senza separatore delle migliaia.</translation>
+    </message>
+    <message>
+        <source>Not a currency code such as EUR or USD.</source>
+        <translation>Non è un codice di valuta come EUR o USD.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

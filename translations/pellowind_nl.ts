@@ -192,6 +192,62 @@
         <source>This browser cannot convert an entry this long: shorten it to 2,000 characters or fewer.</source>
         <translation>Deze browser kan zo’n lange invoer niet omrekenen: kort hem in tot hoogstens 2000 tekens.</translation>
     </message>
+    <message>
+        <source>At the shop</source>
+        <translation>In de winkel</translation>
+    </message>
+    <message>
+        <source>At the shop: sold by %1</source>
+        <translation>In de winkel: verkocht per %1</translation>
+    </message>
+    <message>
+        <source>Sold by</source>
+        <translation>Verkocht per</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Minimum cut</source>
+        <translation>Minimale afname</translation>
+    </message>
+    <message>
+        <source>Price of one metre</source>
+        <translation>Prijs van een meter</translation>
+    </message>
+    <message>
+        <source>Price of one yard</source>
+        <translation>Prijs van een yard</translation>
+    </message>
+    <message>
+        <source>Digits of the cost after the separator</source>
+        <translation>Decimalen van het bedrag</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3)</source>
+        <translation>Kopen: %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Buy %1 (%2 × %3) for %4</source>
+        <translation>Kopen: %1 (%2 × %3) voor %4</translation>
+    </message>
+    <message>
+        <source>Not a whole number of steps of %1.</source>
+        <translation>Geen geheel veelvoud van %1.</translation>
+    </message>
+    <message>
+        <source>Not a price: digits with up to four decimals, no thousands separator.</source>
+        <translation>Geen prijs: cijfers met hoogstens vier decimalen, zonder scheidingsteken voor duizendtallen.</translation>
+    </message>
+    <message>
+        <source>Not a currency code such as EUR or USD.</source>
+        <translation>Geen valutacode zoals EUR of USD.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

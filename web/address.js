@@ -6,7 +6,10 @@
 //   #yd=2+3%2F4&sep=.     "2 3/4" typed in Yards, decimals with a point
 //   #cm=251%2C5&sep=%2C   "251,5" in Centimetres, with a comma
 // The separator goes with the text: "2,75" reads as two and three quarters only with a comma, and
-// the exact texts are written with it.
+// the exact texts are written with it. The shop's settings, once set, go with them (shop.js):
+//   #m=2.75&sep=.&sold=25cm&price=14.99&cur=EUR
+
+import { addShopFields, shopInAddress } from './shop.js';
 
 const keyOfBox = { FromYards: 'yd', FromInches: 'in', FromMetres: 'm', FromCentimetres: 'cm' };
 const separators = ['.', ','];
@@ -32,7 +35,13 @@ export function addressOf({ box, text, separator }) {
     fields.set(keyOfBox[box], text);
     if (separator)
         fields.set('sep', separator);
+    addShopFields(fields);
     return `#${fields}`;
+}
+
+// The shop's settings an address holds (shop.js's shopInAddress), or null.
+export function shopSettingsInAddress(hash = location.hash) {
+    return shopInAddress(new URLSearchParams(hash.replace(/^#/, '')));
 }
 
 // Keeps the address in step with what is typed.

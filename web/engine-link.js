@@ -52,6 +52,8 @@ const warmUp = [['Yards', '2 3/4'], ['Inches', '1½'], ['Metres', '2.5146099'],
 //   convertAtOnce(unit, text, separator): the answer ({ texts } or { error }) at once, or null for
 //     an entry longer than atOnceLimit, which goes to
 //   convertInWorker(unit, text, separator): a promise of the answer from the worker;
+//   buyAtOnce(unit, text, ...shop) and buyInWorker(unit, text, ...shop): what to buy at the shop,
+//     the same way (engine-worker.js's buy);
 //   separatorFor(decimalText), widestTexts(separator): answered at once.
 async function open(baseUrl) {
     const compiled = compileEngine(baseUrl);
@@ -62,19 +64,26 @@ async function open(baseUrl) {
     for (const [unit, text] of warmUp)
         here.convert(unit, text, '.');
     let worker = null;
+    // The worker, started when first needed, on `call`; without workers the page still answers
+    // every entry it converts at once.
+    const inWorker = (call) => {
+        if (typeof Worker !== 'function')
+            return Promise.reject(Object.assign(new Error('no Worker'), { withoutWorker: true }));
+        worker ??= startEngine(baseUrl, compiled).catch((e) => {
+            worker = null; // asked again next time
+            throw e;
+        });
+        return worker.then(call);
+    };
     return {
         convertAtOnce: (unit, text, separator) =>
             (text.length <= atOnceLimit ? here.convert(unit, text, separator) : null),
-        convertInWorker(unit, text, separator) {
-            // Without workers the page still answers every entry it converts at once.
-            if (typeof Worker !== 'function')
-                return Promise.reject(Object.assign(new Error('no Worker'), { withoutWorker: true }));
-            worker ??= startEngine(baseUrl, compiled).catch((e) => {
-                worker = null; // asked again next time
-                throw e;
-            });
-            return worker.then((inWorker) => inWorker.convert(unit, text, separator));
-        },
+        convertInWorker: (unit, text, separator) =>
+            inWorker((engine) => engine.convert(unit, text, separator)),
+        // What to buy at the shop (engine-worker.js's buy), at once or from the worker, as above.
+        buyAtOnce: (unit, text, ...shop) =>
+            (text.length <= atOnceLimit ? here.buy(unit, text, ...shop) : null),
+        buyInWorker: (...args) => inWorker((engine) => engine.buy(...args)),
         separatorFor: here.separatorFor,
         widestTexts: here.widestTexts,
     };

@@ -1,7 +1,7 @@
 // The page's start: the engine, the form, the conversion in the address (a link, a reload), the
-// history, the language and separator (the browser's, or the user's pick), the help, and the
-// service worker that keeps the page working offline.
-import { conversionInAddress, keepInAddress, linkTo } from './address.js';
+// shop's settings and what to buy there, the history, the language and separator (the browser's,
+// or the user's pick), the help, and the service worker that keeps the page working offline.
+import { conversionInAddress, keepInAddress, linkTo, shopSettingsInAddress } from './address.js';
 import { announceConversion, forgetAnnounced, startAnnouncing } from './announce.js';
 import { browserDecimalText, loadEngine } from './engine-link.js';
 import {
@@ -11,8 +11,9 @@ import {
 import { startFractionKeys } from './fraction-keys.js';
 import { openHelp } from './help.js';
 import { noteClear, noteConversion, noteTypedChange, startHistory, translateHistory } from './history.js';
-import { onLanguageChange, startLanguages, useSeparatorForVisit } from './i18n.js';
+import { currentLanguage, onLanguageChange, startLanguages, useSeparatorForVisit } from './i18n.js';
 import { startSharing } from './sharing.js';
+import { showPurchase, startShop, translateShop } from './shop.js';
 import { registerServiceWorker } from './sw-register.js';
 
 const engine = loadEngine(showStatus);
@@ -24,17 +25,26 @@ let shown = { box: null, text: '', separator: null };
 onTypedChange((conversion) => {
     shown = conversion;
     keepInAddress(conversion);
+    showPurchase(conversion);
     noteTypedChange(conversion);
     if (conversion.text === '')
         forgetAnnounced();
 });
 onConversion((conversion) => {
     keepInAddress(conversion);
+    showPurchase(conversion);
     noteConversion(conversion);
     announceConversion(conversion);
 });
 onClear(noteClear);
 
+startShop({
+    loaded: engine,
+    texts: tr,
+    currentLanguage,
+    fromAddress: shopSettingsInAddress(),
+    changed: () => keepInAddress(shown),
+});
 startForm(engine);
 if (fromAddress && !shown.box)
     restoreConversion(fromAddress);
@@ -50,6 +60,7 @@ startHistory({
     },
 });
 onLanguageChange(translateHistory);
+onLanguageChange(translateShop);
 startAnnouncing({ tr });
 startSharing({ tr, link: () => linkTo(shown) });
 startFractionKeys({ separator: currentSeparator });

@@ -55,4 +55,22 @@ var pageTexts = [
     // The help beside or over the form.
     QT_TRANSLATE_NOOP("Page", "Close"),
     QT_TRANSLATE_NOOP("Page", "The help could not be loaded."),
+
+    // The shop's settings below the form and the line of what to buy there. %1 of the summary is
+    // a step ("25 cm"); in the line %1 is the length to buy ("2.75 m"), %2 the count of steps,
+    // %3 the step ("25 cm") and %4 the cost with its currency ("41,22 €").
+    QT_TRANSLATE_NOOP("Page", "At the shop"),
+    QT_TRANSLATE_NOOP("Page", "At the shop: sold by %1"),
+    QT_TRANSLATE_NOOP("Page", "Sold by"),
+    QT_TRANSLATE_NOOP("Page", "Not set"),
+    QT_TRANSLATE_NOOP("Page", "Minimum cut"),
+    QT_TRANSLATE_NOOP("Page", "Price of one metre"),
+    QT_TRANSLATE_NOOP("Page", "Price of one yard"),
+    QT_TRANSLATE_NOOP("Page", "Digits of the cost after the separator"),
+    QT_TRANSLATE_NOOP("Page", "Currency"),
+    QT_TRANSLATE_NOOP("Page", "Buy %1 (%2 × %3)"),
+    QT_TRANSLATE_NOOP("Page", "Buy %1 (%2 × %3) for %4"),
+    QT_TRANSLATE_NOOP("Page", "Not a whole number of steps of %1."),
+    QT_TRANSLATE_NOOP("Page", "Not a price: digits with up to four decimals, no thousands separator."),
+    QT_TRANSLATE_NOOP("Page", "Not a currency code such as EUR or USD."),
 ];
