@@ -32,7 +32,7 @@ void OutputStream::flush()
         return;
     // At a console the text goes out as UTF-16, which shows every character whatever the console's
     // code page; a character split between two flushes waits for the rest.
-    const StreamHandle stream = streamHandle(fd);
+    const StreamHandle &stream = streamHandle(fd);
     std::size_t count = text.size();
     if (stream.console)
         count = completeUtf8Length(text);

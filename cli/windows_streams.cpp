@@ -20,17 +20,25 @@ std::wstring utf16Of(std::string_view utf8)
     return wide;
 }
 
+StreamHandle handleOf(DWORD which)
+{
+    HANDLE handle = GetStdHandle(which);
+    const DWORD type = handle != nullptr && handle != INVALID_HANDLE_VALUE ? GetFileType(handle)
+                                                                           : FILE_TYPE_UNKNOWN;
+    DWORD mode = 0;
+    return { handle, type == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0,
+        type == FILE_TYPE_PIPE };
+}
+
 } // namespace
 
-StreamHandle streamHandle(int fd)
+const StreamHandle &streamHandle(int fd)
 {
-    const DWORD which =
-        fd == 0 ? STD_INPUT_HANDLE : (fd == 1 ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    HANDLE handle = GetStdHandle(which);
-    DWORD mode = 0;
-    const bool console = handle != nullptr && handle != INVALID_HANDLE_VALUE
-        && GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0;
-    return { handle, console };
+    // Asked once for each stream: each question is a call into the system (under wine a round trip
+    // to its server), and a list with many errors flushes both streams at every one.
+    static const StreamHandle streams[3] = { handleOf(STD_INPUT_HANDLE),
+        handleOf(STD_OUTPUT_HANDLE), handleOf(STD_ERROR_HANDLE) };
+    return streams[fd == 0 ? 0 : (fd == 1 ? 1 : 2)];
 }
 
 std::size_t completeUtf8Length(std::string_view text)
@@ -117,7 +125,7 @@ bool inputWouldWait(const StreamHandle &stream)
 {
     if (stream.console)
         return true;
-    if (GetFileType(stream.handle) != FILE_TYPE_PIPE)
+    if (!stream.pipe)
         return false;
     DWORD available = 0;
     // Where the pipe cannot say (wine's pipes from a Unix parent), flushing is the safe guess.

@@ -13,10 +13,11 @@ struct StreamHandle
 {
     void *handle;
     bool console; // a console's input or screen buffer, not a file or a pipe
+    bool pipe;
 };
 
-// The handle of standard input, output or error (0, 1, 2).
-StreamHandle streamHandle(int fd);
+// The handle of standard input, output or error (0, 1, 2), as it was when first asked for.
+const StreamHandle &streamHandle(int fd);
 
 // The length of `text` without a UTF-8 sequence left unfinished at its end.
 std::size_t completeUtf8Length(std::string_view text);

@@ -1,6 +1,8 @@
 // pellowind-convert.exe as Explorer sees it: its version information, and the project's icon at
 // the sizes the task bar and Explorer's views take.
 
+#include "windows_program.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,17 +11,7 @@
 
 namespace {
 
-// The program built beside this test, by its path in the build machine's file system, which wine
-// shows as drive Z:.
-const std::wstring programPath = [] {
-    std::wstring path = L"Z:" PELLOWIND_CONVERT_EXE;
-    for (wchar_t &c : path) {
-        if (c == L'/')
-            c = L'\\';
-    }
-    return path;
-}();
-const wchar_t *const program = programPath.c_str();
+const wchar_t *const program = convertProgramPath().c_str();
 
 std::wstring versionString(const std::vector<char> &information, const wchar_t *name)
 {
