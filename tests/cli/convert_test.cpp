@@ -542,6 +542,13 @@ TEST(ConvertTest, HelpAndVersion)
     const auto help = run({ "--help" });
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.out.starts_with("Usage: pellowind-convert"));
+    // There is no man page on Windows: the help says what it says of Windows there.
+#ifdef PELLOWIND_WINDOWS_PROGRAM
+    EXPECT_NE(help.out.find("\nOn Windows (64-bit Windows 10 1809 or later)"), std::string::npos);
+    EXPECT_NE(help.out.find("Ctrl-Z"), std::string::npos);
+#else
+    EXPECT_EQ(help.out.find("On Windows"), std::string::npos);
+#endif
     EXPECT_EQ(run({ "-h", "2", "ft" }).out, help.out);
 
     const auto version = run({ "--version" });

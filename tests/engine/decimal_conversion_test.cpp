@@ -136,8 +136,11 @@ std::vector<ExtendedParts> tiesAtTheEighteenthDigit(int count, std::uint64_t see
     return values;
 }
 
+// Under a locale whose decimal point is ',' (the whole process's where the C runtime has no locale
+// of a thread's own), which no digit may depend on.
 TEST(DecimalDigitsByLibrary, AreTheExactDigitsRoundedToEighteen)
 {
+    const GermanLocale german;
     std::vector<ExtendedParts> values = valuesOverTheRange(300, 20261215);
     const std::vector<ExtendedParts> ties = tiesAtTheEighteenthDigit(100, 1812);
     values.insert(values.end(), ties.begin(), ties.end());
