@@ -195,12 +195,12 @@ unsigned char *pellowind_buffer(std::size_t size)
 int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
 {
     if (unit < 0 || unit > 3)
-        return refuse("pellowind_convert: unit " + std::to_string(unit) +
-                      " is none of 0 (yards), 1 (inches), 2 (metres), 3 (centimetres)");
+        return refuse("pellowind_convert: unit " + std::to_string(unit)
+            + " is none of 0 (yards), 1 (inches), 2 (metres), 3 (centimetres)");
     if (size > buffer.size())
-        return refuse("pellowind_convert: " + std::to_string(size) +
-                      " bytes of text asked for, but the buffer holds " +
-                      std::to_string(buffer.size()) + " (room is made by pellowind_buffer)");
+        return refuse("pellowind_convert: " + std::to_string(size)
+            + " bytes of text asked for, but the buffer holds " + std::to_string(buffer.size())
+            + " (room is made by pellowind_buffer)");
     const auto entryUnit = static_cast<engine::Unit>(unit);
     const char sep = separatorByte(separator);
     const std::string_view typed(reinterpret_cast<const char *>(buffer.data()), ansiInPlace(size));
@@ -312,9 +312,6 @@ int pellowind_widest_texts(std::uint32_t separator)
 
 // The bytes of the module's heap in use: what the benchmark and the tests watch to see that a
 // huge entry's room is given back.
-std::size_t pellowind_memory_in_use()
-{
-    return static_cast<std::size_t>(mallinfo().uordblks);
-}
+std::size_t pellowind_memory_in_use() { return static_cast<std::size_t>(mallinfo().uordblks); }
 
 } // extern "C"
