@@ -2,6 +2,7 @@
 #include "calculate_bench.h"
 #include <engine/decimal_digits.h>
 #include <engine/engine.h>
+#include <support/engine_texts.h>
 #include <support/extended_values.h>
 
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ const Extended exactTextInputs[] = {
 
 void BM_ExactText(benchmark::State &state)
 {
-    runOver(state, exactTextInputs, [](Extended x) { return engine::ExactText(x, '.'); });
+    runOver(state, exactTextInputs, [](Extended x) { return testing_support::exactText(x); });
 }
 BENCHMARK(BM_ExactText);
 
@@ -70,19 +71,19 @@ const Extended roundedTextInputs[] = {
 
 void BM_RoundUpTenths(benchmark::State &state)
 {
-    runOver(state, roundedTextInputs, [](Extended x) { return engine::RoundUpTenths(x, '.'); });
+    runOver(state, roundedTextInputs, [](Extended x) { return testing_support::tenthsText(x); });
 }
 BENCHMARK(BM_RoundUpTenths);
 
 void BM_QuartersText(benchmark::State &state)
 {
-    runOver(state, roundedTextInputs, engine::QuartersText);
+    runOver(state, roundedTextInputs, [](Extended x) { return testing_support::quartersText(x); });
 }
 BENCHMARK(BM_QuartersText);
 
 void BM_EighthsText(benchmark::State &state)
 {
-    runOver(state, roundedTextInputs, engine::EighthsText);
+    runOver(state, roundedTextInputs, [](Extended x) { return testing_support::eighthsText(x); });
 }
 BENCHMARK(BM_EighthsText);
 

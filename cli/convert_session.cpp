@@ -68,7 +68,6 @@ std::string noUnitMessage(std::string_view line)
 ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format format,
     std::optional<engine::ShopSettings> shop)
     : locale(locale)
-    , conversion(decimalSeparator)
     , format(format)
     , shop(shop)
     , separator(decimalSeparator)
@@ -89,7 +88,11 @@ bool ConvertSession::convertLine(
         // Not text at all: the window could not even have shown it, let alone read it.
         if (!ansi)
             throw engine::EConvertError::unreadableEntry(engine::BoxNames.entry(split->unit));
-        const engine::Conversion converted = conversion.convert(split->unit, *ansi);
+        // One setting of the arithmetic for the conversion and the text of the value read.
+        const engine::Extended::Calculation calculation;
+        engine::Conversion converted = engine::ConvertLength(split->unit, *ansi, separator);
+        // The window keeps the typed text; here the value read stands in for it.
+        engine::writeExactText(converted.read, separator, converted.texts.entry(split->unit));
         const ConversionTexts &texts = converted.texts;
         // Made before anything is written, so that a failure writes nothing of this line.
         const std::optional<engine::Purchase> purchase = shop

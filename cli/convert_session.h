@@ -1,7 +1,7 @@
 #pragma once
 
-#include "length_conversion.h"
 #include "locale_text.h"
+#include "unit_words.h"
 
 #include <engine/shop_purchase.h>
 
@@ -34,7 +34,6 @@ private:
         std::string_view errorClass, std::string &out, std::string &errors);
 
     LocaleText &locale;
-    LengthConversion conversion;
     Format format;
     std::optional<engine::ShopSettings> shop;
     char separator;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "length_conversion.h"
 #include "unit_words.h"
+
+#include <engine/engine.h>
 
 #include <array>
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "length_conversion.h"
 #include "locale_text.h"
 #include "unit_words.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/box_names.h>
+#include <engine/short_text.h>
 
 #include <cstddef>
 #include <optional>
@@ -10,6 +11,9 @@
 using engine::Unit;
 
 inline constexpr Unit allUnits[] = { Unit::Yards, Unit::Inches, Unit::Metres, Unit::Centimetres };
+
+// The eight texts of one conversion, Windows-1252 bytes, each under its box's name.
+using ConversionTexts = engine::EachBox<engine::ShortText>;
 
 // Indexed by Unit. At namespace scope, so that the table is made once and not on each call.
 inline constexpr std::string_view unitNames[] = { "yards", "inches", "metres", "centimetres" };

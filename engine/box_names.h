@@ -12,7 +12,7 @@ enum class Unit { Yards, Inches, Metres, Centimetres };
 
 // One thing for each of the eight boxes of the converter window, each under its box's name, so
 // that the compiler checks what goes where: the boxes themselves (ConverterBoxes), their texts
-// (ResultTexts), their names (BoxNames). Filled with designated initializers:
+// (writeResultTexts), their names (BoxNames). Filled with designated initializers:
 //   EachBox<int> { .FromYards = 1, .FromInches = 2, ..., .Roundedcm = 8 }
 template <typename T> struct EachBox
 {

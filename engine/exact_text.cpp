@@ -102,13 +102,6 @@ namespace {
 
 } // namespace
 
-ShortText ExactText(Extended x, char separator)
-{
-    ShortText text;
-    writeExactText(x, separator, text);
-    return text;
-}
-
 void writeExactText(Extended x, char separator, ShortText &text)
 {
     // Every length is finite: reading and converting raise EOverflow before an infinity is stored.

@@ -11,8 +11,8 @@ PELLOWIND_BACKEND_NAMESPACE_BEGIN
 // trailing zeros dropped. Fixed notation from 0.0001 up to below 10^15, scientific outside it.
 //   0 -> "0",  0.9144036 -> "0.9144036",  3 * (1/36) -> "0.0833333333333333",  1e20 -> "1E20",
 //   1.5e-7 -> "1.5E-7",  with ',' as separator 2.75 -> "2,75"
-ShortText ExactText(Extended x, char separator);
-// The same, written into `text` in place of what it held.
+// Written into `text` in place of what it held, where the caller keeps it: a copy of a text just
+// written byte by byte would wait for those bytes to reach the cache.
 void writeExactText(Extended x, char separator, ShortText &text);
 
 // The shape of the exact text: its significant digits, and the exponents e of the values

@@ -243,16 +243,12 @@ double ReadMeasurement(Box &box, char separator)
     try {
         return ReadLength(box.text(), separator);
     } catch (EConvertError &error) {
-        ShowUnreadable(box, error);
+        // So that the user can type the correction at once.
+        error.relabel(box.name());
+        box.giveFocus();
+        box.selectAll();
         throw;
     }
-}
-
-void ShowUnreadable(Box &box, EConvertError &error)
-{
-    error.relabel(box.name());
-    box.giveFocus();
-    box.selectAll();
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

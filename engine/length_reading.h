@@ -29,10 +29,6 @@ double ReadLength(std::string_view text, char separator);
 //   FromInches "2 3/4" -> 2.75,  FromInches "abc" -> "Error in FromInches box", text selected
 double ReadMeasurement(Box &box, char separator);
 
-// What ReadMeasurement does with a text of `box` that cannot be read, before raising `error`
-// again: labels it with the box's name, gives the box the focus and selects its whole text.
-void ShowUnreadable(Box &box, EConvertError &error);
-
 // A whole number followed by an optional fraction; the fraction is added whatever the sign of the
 // whole number. Raises EConvertError naming no box; the caller labels it.
 //   "2 3/4" -> 2.75,  "2 3 / 4" -> 2.75,  "\xBD 3" -> 0.5,  "1\xBEx" -> 1.75,  "3 / 4" -> error,

@@ -85,7 +85,7 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator)
     return Extended::nearestQuotient(numerator, denominator) + Epsilon;
 }
 
-void writeTenths(Extended x, char separator, ShortText &text)
+void RoundUpTenths(Extended x, char separator, ShortText &text)
 {
     const Extended wholePart = trunc(x);
     std::int32_t whole = wholeToInt32(wholePart);
@@ -118,34 +118,6 @@ void makeSigned(bool negative, ShortText &text)
 {
     if (negative && !text.empty() && text != "0")
         text.prepend('-');
-}
-
-ShortText RoundUpTenths(Extended x, char separator)
-{
-    ShortText text;
-    writeTenths(x, separator, text);
-    return text;
-}
-
-ShortText QuartersText(Extended x)
-{
-    ShortText text;
-    writeQuarters(x, text);
-    return text;
-}
-
-ShortText EighthsText(Extended x)
-{
-    ShortText text;
-    writeEighths(x, text);
-    return text;
-}
-
-ShortText SignedText(bool negative, const ShortText &magnitudeText)
-{
-    ShortText text = magnitudeText;
-    makeSigned(negative, text);
-    return text;
 }
 
 PELLOWIND_BACKEND_NAMESPACE_END

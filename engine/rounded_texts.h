@@ -24,24 +24,21 @@ Extended stepThreshold(std::int32_t numerator, std::int32_t denominator);
 // x - trunc(x), with the sign of x.
 inline Extended FractionalPart(Extended x) { return x - trunc(x); }
 
+// Each text is written into `text` in place of what it held, where the caller keeps it (a copy of
+// a text just written byte by byte would wait for those bytes to reach the cache). On an error
+// `text` may hold anything.
+
 // Next tenth: 2.5146099 -> "2.6",  2.5 -> "2.5",  0.9144036 -> "1",  0 -> "0".
-ShortText RoundUpTenths(Extended x, char separator);
+void RoundUpTenths(Extended x, char separator, ShortText &text);
 
 // Next quarter: 0 -> "",  1 -> "1 ",  2.734 -> "2 3/4",  2.8 -> "3 ",  0.5 -> "1/2".
-ShortText QuartersText(Extended x);
+void writeQuarters(Extended x, ShortText &text);
 
 // Next eighth: 36 -> "36 ",  39.3699237404577 -> "39 3/8",  0.375 -> "3/8".
-ShortText EighthsText(Extended x);
+void writeEighths(Extended x, ShortText &text);
 
 // A negative length shows a minus sign before the text of its magnitude, unless that text is
-// empty or "0": -1.5 yards -> "-1 1/2", -1.53 metres -> "-1.6".
-ShortText SignedText(bool negative, const ShortText &magnitudeText);
-
-// The same four, written into `text` in place of what it held: for a calculation, which makes its
-// texts where it keeps them. On an error `text` may hold anything.
-void writeTenths(Extended x, char separator, ShortText &text);
-void writeQuarters(Extended x, ShortText &text);
-void writeEighths(Extended x, ShortText &text);
+// empty or "0": -1.5 yards "1 1/2" -> "-1 1/2", -1.53 metres "1.6" -> "-1.6".
 void makeSigned(bool negative, ShortText &text);
 
 PELLOWIND_BACKEND_NAMESPACE_END

@@ -19,14 +19,23 @@ std::vector<std::string> WidestTexts(char separator)
         digits += static_cast<char>('0' + i % 10);
     for (const int exponent : { LowestFixedExponent, HighestFixedExponent }) {
         const std::string decimal = digits + 'e' + std::to_string(exponent);
-        texts.push_back(ExactText(*Extended::nearest(decimal.c_str()), separator));
+        ShortText text;
+        writeExactText(*Extended::nearest(decimal.c_str()), separator, text);
+        texts.push_back(text);
     }
     // The largest whole part the rounded-up texts show, with a fraction just below the last step
     // of each: one more would carry past it.
     const Extended largest = std::numeric_limits<std::int32_t>::max();
-    texts.push_back(SignedText(true, QuartersText(largest + 0.7)));
-    texts.push_back(SignedText(true, EighthsText(largest + 0.8)));
-    texts.push_back(SignedText(true, RoundUpTenths(largest + 0.85, separator)));
+    ShortText text;
+    writeQuarters(largest + 0.7, text);
+    makeSigned(true, text);
+    texts.push_back(text);
+    writeEighths(largest + 0.8, text);
+    makeSigned(true, text);
+    texts.push_back(text);
+    RoundUpTenths(largest + 0.85, separator, text);
+    makeSigned(true, text);
+    texts.push_back(text);
     return texts;
 }
 

@@ -237,7 +237,9 @@ TEST(Calculate, FailureChangesNoBox)
     }
 }
 
-TEST(ConvertLength, RaisesTheFailuresAndKeepsWhatWasStoredBefore)
+// What a failure leaves stored is seen in Calculate's FYards and FMetres above; ConvertLength
+// gives no conversion at all.
+TEST(ConvertLength, RaisesTheFailures)
 {
     for (const FailureRow &row : failures) {
         SCOPED_TRACE(row.name);
@@ -252,14 +254,6 @@ TEST(ConvertLength, RaisesTheFailuresAndKeepsWhatWasStoredBefore)
             EXPECT_FALSE(row.unreadable) << "no reading error";
             EXPECT_EQ(error.message(), row.message);
         }
-        // Into a conversion already holding a length.
-        Conversion conversion = ConvertLength(Unit::Yards, "2 3/4", '.');
-        const Extended yards = conversion.yards;
-        const Extended metres = conversion.metres;
-        EXPECT_ANY_THROW(ConvertLength(row.unit, row.typed, row.separator, conversion.yards,
-            conversion.metres, conversion.texts));
-        EXPECT_EQ(conversion.yards != yards, row.yardsStored);
-        EXPECT_EQ(conversion.metres != metres, row.metresStored);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <engine/engine.h>
+#include <support/engine_texts.h>
 #include <support/extended_values.h>
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 
 namespace {
 
-using engine::ExactText;
 using engine::Extended;
 using testing_support::ext;
 
@@ -22,7 +22,7 @@ void expectTexts(const Row *begin, const Row *end, char separator = '.')
 {
     for (const Row *row = begin; row != end; ++row) {
         SCOPED_TRACE(row->name);
-        EXPECT_EQ(ExactText(row->value, separator), row->expected);
+        EXPECT_EQ(testing_support::exactText(row->value, separator), row->expected);
     }
 }
 

@@ -3,6 +3,7 @@
 // value they become infinity; conversions to double round once, into double's own denormals.
 
 #include <engine/engine.h>
+#include <support/engine_texts.h>
 #include <support/extended_values.h>
 
 #include <gtest/gtest.h>
@@ -337,8 +338,8 @@ TEST(Extended, LeavesMpfrsExponentRangeAsItFoundIt)
         const Extended tiny = ext("0x1p-16440") / 3; // a denormal, rounded
         const Extended huge = ext("1e300") * ext("1e300") * ext("1e300");
         return std::vector<std::string> { bitsText(tiny), bitsText(huge),
-            bitsText(huge * ext("1e4100")), engine::ExactText(tiny, '.'),
-            engine::ExactText(huge / 3, '.'), engine::ExactText(ext("2.75") / 36, '.') };
+            bitsText(huge * ext("1e4100")), testing_support::exactText(tiny),
+            testing_support::exactText(huge / 3), testing_support::exactText(ext("2.75") / 36) };
     };
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();

@@ -1,4 +1,5 @@
 #include <engine/engine.h>
+#include <support/engine_texts.h>
 #include <support/extended_values.h>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@ void expectTexts(const std::function<std::string(Extended)> &text, const Row (&r
     }
 }
 
-std::string tenths(Extended x) { return engine::RoundUpTenths(x, '.'); }
+std::string tenths(Extended x) { return testing_support::tenthsText(x); }
+std::string quarters(Extended x) { return testing_support::quartersText(x); }
+std::string eighths(Extended x) { return testing_support::eighthsText(x); }
 
 // The metres of one yard, and one inch and three inches as the calculation derives them.
 const Extended metresOf1Yard = engine::YardsToMetres(1.0);
@@ -65,11 +68,11 @@ TEST(RoundUpTenths, RoundsUpToTheNextTenth)
 
 TEST(RoundUpTenths, WritesTheGivenSeparator)
 {
-    EXPECT_EQ(engine::RoundUpTenths(2.5146099, ','), "2,6");
-    EXPECT_EQ(engine::RoundUpTenths(2.96, ','), "3");
+    EXPECT_EQ(testing_support::tenthsText(2.5146099, ','), "2,6");
+    EXPECT_EQ(testing_support::tenthsText(2.96, ','), "3");
 }
 
-TEST(QuartersText, RoundsUpToTheNextQuarter)
+TEST(WriteQuarters, RoundsUpToTheNextQuarter)
 {
     const Row rows[] = {
         { "zero", ext("0.0"), "" },
@@ -87,10 +90,10 @@ TEST(QuartersText, RoundsUpToTheNextQuarter)
         { "beyond the tolerance above three quarters", ext("0.75") + ext("1.1e-15"), "1 " },
         { "largest whole number and a half", ext("2147483647.5"), "2147483647 1/2" },
     };
-    expectTexts(&engine::QuartersText, rows);
+    expectTexts(&quarters, rows);
 }
 
-TEST(EighthsText, RoundsUpToTheNextEighth)
+TEST(WriteEighths, RoundsUpToTheNextEighth)
 {
     const Row rows[] = {
         { "whole number", 36.0, "36 " },
@@ -105,7 +108,7 @@ TEST(EighthsText, RoundsUpToTheNextEighth)
         { "beyond the tolerance above seven eighths", ext("0.875") + ext("1.1e-15"), "1 " },
         { "zero", ext("0.0"), "" },
     };
-    expectTexts(&engine::EighthsText, rows);
+    expectTexts(&eighths, rows);
 }
 
 TEST(RoundedTexts, RaiseTheIntegerRangeErrors)
@@ -124,10 +127,10 @@ TEST(RoundedTexts, RaiseTheIntegerRangeErrors)
         { "tenths below the 32-bit range", &tenths, -ext("2147483649.0"), invalid },
         { "centimetres of 30000000 metres", &tenths, ext("30000000.0") * 100, invalid },
         { "tenths carry past 2147483647", &tenths, ext("2147483647.95"), overflow },
-        { "quarters beyond the 32-bit range", &engine::QuartersText, ext("2147483648.0"), invalid },
-        { "quarters carry past 2147483647", &engine::QuartersText, ext("2147483647.9"), overflow },
-        { "eighths beyond the 32-bit range", &engine::EighthsText, ext("1e10"), invalid },
-        { "eighths carry past 2147483647", &engine::EighthsText, ext("2147483647.9"), overflow },
+        { "quarters beyond the 32-bit range", &quarters, ext("2147483648.0"), invalid },
+        { "quarters carry past 2147483647", &quarters, ext("2147483647.9"), overflow },
+        { "eighths beyond the 32-bit range", &eighths, ext("1e10"), invalid },
+        { "eighths carry past 2147483647", &eighths, ext("2147483647.9"), overflow },
     };
     for (const ErrorRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -164,25 +167,25 @@ TEST(FractionalPart, KeepsTheSignAndNeedsNoIntegerRange)
     }
 }
 
-TEST(SignedText, PutsAMinusBeforeANonZeroText)
+TEST(MakeSigned, PutsAMinusBeforeANonZeroText)
 {
     const struct
     {
         const char *name;
         bool negative;
-        engine::ShortText text;
+        std::string text;
         const char *expected;
     } rows[] = {
-        { "negative yards", true, engine::QuartersText(ext("1.5")), "-1 1/2" },
-        { "negative metres", true, engine::RoundUpTenths(1.53, '.'), "-1.6" },
-        { "negative fraction alone", true, engine::ShortText("3/8"), "-3/8" },
-        { "empty text", true, engine::ShortText(""), "" },
-        { "zero", true, engine::ShortText("0"), "0" },
-        { "not negative", false, engine::ShortText("1.6"), "1.6" },
+        { "negative yards", true, quarters(ext("1.5")), "-1 1/2" },
+        { "negative metres", true, tenths(1.53), "-1.6" },
+        { "negative fraction alone", true, "3/8", "-3/8" },
+        { "empty text", true, "", "" },
+        { "zero", true, "0", "0" },
+        { "not negative", false, "1.6", "1.6" },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(engine::SignedText(row.negative, row.text), row.expected);
+        EXPECT_EQ(testing_support::signedText(row.negative, row.text), row.expected);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <engine/engine.h>
+#include <support/engine_texts.h>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(WidestTexts, NoTextOfTheirShapesIsLonger)
     std::uniform_real_distribution<double> mantissa(-10, 10);
     for (int i = 0; i < 100000; ++i) {
         const double x = mantissa(random) * std::pow(10.0, exponent(random));
-        const std::string exact = engine::ExactText(x, '.');
+        const std::string exact = testing_support::exactText(x);
         if (exact.find('E') == std::string::npos) {
             ASSERT_LE(exact.size(), widestExact) << exact;
         }
@@ -48,9 +49,10 @@ TEST(WidestTexts, NoTextOfTheirShapesIsLonger)
             const bool negative = x < 0;
             const double magnitude = std::abs(x);
             for (const engine::ShortText &text :
-                { engine::SignedText(negative, engine::QuartersText(magnitude)),
-                    engine::SignedText(negative, engine::EighthsText(magnitude)),
-                    engine::SignedText(negative, engine::RoundUpTenths(magnitude, '.')) }) {
+                { testing_support::signedText(negative, testing_support::quartersText(magnitude)),
+                    testing_support::signedText(negative, testing_support::eighthsText(magnitude)),
+                    testing_support::signedText(
+                        negative, testing_support::tenthsText(magnitude)) }) {
                 ASSERT_LE(text.size(), widestRounded) << text.view();
             }
         }
