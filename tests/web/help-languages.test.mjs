@@ -132,9 +132,13 @@ describe('help', () => {
                 const image = document.querySelector('#help img');
                 await image.decode();
                 return { width: image.getBoundingClientRect().width,
-                    room: document.querySelector('#help .help-topic').clientWidth };
+                    room: document.querySelector('#help .help-topic').clientWidth,
+                    shown: [...document.querySelectorAll('#help img')].map((each) => each.getAttribute('src')) };
             });
             assert.ok(picture.width > 0 && picture.width <= picture.room, `${language}: ${picture.width} px in ${picture.room}`);
+            // The page's help shows the page, at phone and desktop width, in the page's language.
+            const own = language === 'en' ? '' : `_${language}`;
+            assert.deepEqual(picture.shown, [`help/page-phone${own}.png`, `help/page-desktop${own}.png`]);
             const helpWidth = await page.evaluate(() => document.getElementById('help').getBoundingClientRect().width);
             assert.equal(helpWidth, phone.width);
             await page.context().close();
