@@ -169,7 +169,7 @@ QSize FormFit::apply()
     }
     // A button's caption shows whole: where the face is wider than the design's, the button widens
     // as far as its caption needs, taking the room from the gaps beside it down to a space (the
-    // row grows only beyond that).
+    // row grows only beyond that); where it is taller, the button grows downwards.
     int leastGap = 0;
     for (const QPushButton *button : buttons)
         leastGap = std::max(leastGap, button->fontMetrics().horizontalAdvance(u' '));
@@ -181,6 +181,12 @@ QSize FormFit::apply()
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int needed = button->fontMetrics().horizontalAdvance(button->text()) + button->width()
             - contents.width();
+        // The style's frame does not shrink with a smaller face: the button keeps room for the
+        // caption's whole height inside it.
+        const int neededHeight =
+            button->fontMetrics().height() + button->height() - contents.height();
+        if (neededHeight > button->height())
+            button->resize(button->width(), neededHeight);
         if (needed > button->width()) {
             button->resize(needed, button->height());
             widened = true;

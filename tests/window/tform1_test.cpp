@@ -236,6 +236,8 @@ void TForm1Test::noCaptionIsClipped()
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width(),
             qPrintable(button->objectName()));
+        QVERIFY2(
+            button->fontMetrics().height() <= contents.height(), qPrintable(button->objectName()));
     }
 }
 
