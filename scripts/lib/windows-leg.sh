@@ -1,6 +1,8 @@
-# The Windows leg of scripts/cross-test, in steps that a larger Windows build extends (a Qt prefix
-# among the build's options, more tests): build-cross-windows/ cross-built with Debian's mingw-w64,
-# its programs run under wine in the build's own prefix through scripts/lib/wine-run.
+# The Windows leg of scripts/cross-test: build-cross-windows/ cross-built with Debian's mingw-w64,
+# with the window against Qt for Windows (qt-windows.sh, built once into its cache), its programs
+# run under wine in the build's own prefix through scripts/lib/wine-run, the window's Qt tests in
+# prefixes of their own (tests/windows), then the zip and the installer made and tried there
+# (windows-package.sh).
 
 WINDOWS_BUILD=$PROJECT_ROOT/build-cross-windows
 WINDOWS_PREFIX=$WINDOWS_BUILD/wine-prefix
@@ -29,12 +31,22 @@ windows_build() {
 # windows_leg [LINES]: the whole leg; LINES for the comparison with the Linux build (200000).
 windows_leg() {
     local lines=${1:-${PELLOWIND_WINDOWS_SWEEP_LINES:-200000}}
-    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    ensure_packages "${WINDOWS_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" \
+        "${WINDOWS_PACKAGE_PACKAGES[@]}"
     trap windows_stop_wine EXIT
     # The prefix and its services before anything runs there: the build runs the tests to list them.
     windows_wine --start
-    windows_build
+    # With the window: Qt for Windows, built once into its cache.
+    windows_build_with_qt
     ctest --test-dir "$WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)"
+    # What a Windows user downloads, made and tried under wine, with an older installer of the same
+    # tree to upgrade from.
+    package_windows
+    local older=$WINDOWS_BUILD/package/older-setup.exe
+    make_windows_installer 0.0.1 "$WINDOWS_STAGE" "$older"
+    PELLOWIND_WINE_TEMPLATE=$WINDOWS_BUILD/wine/template "$PROJECT_ROOT/tests/windows/package_test.sh" \
+        "$WINDOWS_BUILD/Pellowind-$WINDOWS_VERSION-windows-x64.zip" "$older" \
+        "$WINDOWS_BUILD/Pellowind-$WINDOWS_VERSION-windows-x64-setup.exe" "$WINDOWS_VERSION" 0.0.1
     # The same bytes as the Linux build: the Linux program from build/, brought up to date there
     # (configured first where build/ is new).
     local linux=$PROJECT_ROOT/build/cli/pellowind-convert
@@ -45,3 +57,6 @@ windows_leg() {
     WINEPREFIX=$WINDOWS_PREFIX "$PROJECT_ROOT/scripts/compare-convert" "$linux" \
         "$PROJECT_ROOT/scripts/lib/wine-run $WINDOWS_BUILD/cli/pellowind-convert.exe" "$lines"
 }
+
+# The window, Qt for Windows and the downloads (scripts/package windows).
+source "$PROJECT_ROOT/scripts/lib/windows-package.sh"

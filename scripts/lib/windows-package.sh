@@ -1,4 +1,4 @@
-# Sourced by scripts/package: the Windows downloads, made from build-cross-windows/:
+# Sourced by windows-leg.sh: the Windows downloads, made from build-cross-windows/:
 #   Pellowind-VERSION-windows-x64.zip        the folder that runs where it is unpacked
 #   Pellowind-VERSION-windows-x64-setup.exe  the installer of the same folder, for the user alone
 #   Pellowind-VERSION-windows-x64-sources.tar  Qt's source package as built and ours, which the
@@ -6,16 +6,15 @@
 
 source "$PROJECT_ROOT/scripts/lib/qt-windows.sh"
 
-WINDOWS_BUILD=$PROJECT_ROOT/build-cross-windows
-WINDOWS_PACKAGE_PACKAGES=(nsis zip imagemagick)
+# The installer, the zip, and what the window's tests under wine drive and read it with.
+WINDOWS_PACKAGE_PACKAGES=(nsis zip unzip imagemagick xdotool xclip xvfb xauth xfwm4 dbus-daemon)
 
-# build_windows: Qt for Windows (cached), then the project against it in build-cross-windows/.
-# Sets QT_WINDOWS_PREFIX.
-build_windows() {
-    ensure_packages "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_PACKAGE_PACKAGES[@]}"
+# windows_build_with_qt: Qt for Windows (cached), then the project with the window against it in
+# build-cross-windows/ (windows-leg.sh). Sets QT_WINDOWS_PREFIX.
+windows_build_with_qt() {
     QT_WINDOWS_PREFIX=$(build_qt_windows)
     qt_windows_configure_args "$QT_WINDOWS_PREFIX"
-    build "$WINDOWS_BUILD" "${QT_WINDOWS_CMAKE_ARGS[@]}"
+    windows_build "${QT_WINDOWS_CMAKE_ARGS[@]}"
 }
 
 # stage_windows DIR: the folder a Windows user gets, in DIR: cmake --install's layout, stripped,
@@ -52,14 +51,16 @@ stage_windows() {
 # make_windows_installer VERSION STAGE SETUP: the installer of the folder STAGE, as VERSION.
 make_windows_installer() {
     makensis -V2 -DVERSION="$1" -DSTAGE="$2" -DOUTFILE="$3" \
-        -DICON="$WINDOWS_BUILD/app/pellowind.ico" -DSIZE_KB="$(du -sk "$2" | cut -f1)" \
+        -DICON="$WINDOWS_BUILD/windows/pellowind.ico" -DSIZE_KB="$(du -sk "$2" | cut -f1)" \
         "$PROJECT_ROOT/packaging/windows/pellowind.nsi" >/dev/null
 }
 
-# package_windows: the zip, the installer and the sources beside them in build-cross-windows/;
-# sets WINDOWS_STAGE (the folder they hold) and WINDOWS_VERSION.
+# package_windows: the zip, the installer and the sources beside them in build-cross-windows/,
+# built first; sets WINDOWS_STAGE (the folder they hold) and WINDOWS_VERSION.
 package_windows() {
-    build_windows
+    ensure_packages "${WINDOWS_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" \
+        "${WINDOWS_PACKAGE_PACKAGES[@]}"
+    windows_build_with_qt
     local version base stage
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WINDOWS_BUILD/CMakeCache.txt")
     base=Pellowind-$version-windows-x64

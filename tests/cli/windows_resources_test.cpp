@@ -49,7 +49,7 @@ TEST(WindowsResources, TheProgramCarriesTheIcon)
     ASSERT_NE(module, nullptr);
     for (const int size : { 16, 32, 48, 256 }) {
         const auto icon =
-            static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+            static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr) << size;
         ICONINFO parts {};
         ASSERT_TRUE(GetIconInfo(icon, &parts));

@@ -17,9 +17,10 @@ wait_for() {
 }
 
 # visible_window TITLE: the first visible window whose title matches the regular expression TITLE,
-# once it has appeared; fails when none does within 10 seconds.
+# once it has appeared; fails when none does within 30 seconds (a program under wine beside other
+# tests on a busy machine can take ten).
 visible_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
 # start_pellowind COMMAND...: starts the program and sets `pid` and `window` (its top-level X
@@ -30,9 +31,9 @@ start_pellowind() {
     window=$(visible_window '^Pellowind$') || fail "no window named Pellowind appeared"
 }
 
-# wait_for_focus WINDOW: waits until WINDOW has the keyboard focus (5 seconds at most).
+# wait_for_focus WINDOW: waits until WINDOW has the keyboard focus (20 seconds at most).
 wait_for_focus() {
-    wait_for 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
+    wait_for 20 bash -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
 }
 
 # enter_x_session "$0" "$@": re-runs the calling script inside its own Xvfb and session bus (the
@@ -48,9 +49,9 @@ enter_x_session() {
 }
 
 # start_xfwm4: starts xfwm4 as the window manager, sets `wm` to its process id and waits until it
-# manages the screen.
+# manages the screen (30 seconds at most: on a busy machine it can take ten).
 start_xfwm4() {
-    local tries=100
+    local tries=300
     xfwm4 --compositor=off >/dev/null 2>&1 &
     wm=$!
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do

@@ -17,7 +17,8 @@ cd "$(dirname "$program")"
 wine "$program" </dev/null >/dev/null 2>&1 &
 pid=$!
 window=$(visible_window '^Pellowind$') || fail "no window named Pellowind appeared"
-wait_for_focus "$window" || fail "the window did not get the focus"
+focused() { wait_for_focus "$window"; }
+focused || fail "the window did not get the focus"
 
 # other_window TITLE: a visible window other than the converter whose title matches TITLE, once
 # one has appeared (10 seconds at most).
@@ -108,6 +109,8 @@ grep -q "Error in FromYards box." <<<"$message" || fail "the error box says: $me
 xdotool key Return
 wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Pellowind$' | grep -qx $error" \
     || fail "the error box stayed"
+focused || fail "the converter did not get the focus back after the error box"
+sleep 0.5
 # The whole entry is selected: what is typed now replaces it.
 xdotool type --delay 50 "1"
 xdotool key Return
@@ -121,7 +124,7 @@ xdotool key Escape
 wait_for 5 bash -c "! xdotool search --onlyvisible --name Pellowind | grep -qx $help" \
     || fail "Esc did not close the help window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-wait_for_focus "$window" || fail "the converter did not get the focus back"
+focused || fail "the converter did not get the focus back"
 # From FromInches: Tab to FromMetres, FromCentimetres, Done, Help; Space presses it.
 xdotool key --delay 50 Tab Tab Tab Tab space
 help=$(other_window ' - Pellowind$') || fail "the Help button opened no help window"
@@ -131,7 +134,7 @@ wait_for 5 bash -c "! xdotool search --onlyvisible --name Pellowind | grep -qx $
 
 echo "== Esc"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-wait_for_focus "$window" || fail "the converter did not get the focus back"
+focused || fail "the converter did not get the focus back"
 xdotool key Escape
 timeout 20 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
 status=0
