@@ -15,6 +15,8 @@ function entryFocused() {
 function update() {
     const keys = document.getElementById('FractionKeys');
     keys.hidden = !(entryFocused() && (touchScreen.matches || touchedLast));
+    // Room under the page for the keys, so that what lies below the form can still be scrolled to.
+    document.body.classList.toggle('keys-up', !keys.hidden);
 }
 
 // Puts `text` at the caret of `entry`, replacing its selection, with the input event a typed key
