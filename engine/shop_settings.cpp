@@ -169,6 +169,9 @@ namespace {
             unitsPerBase = 100;
             break;
         }
+        // A value that is none of the four units names no length.
+        if (unitsPerBase == 0)
+            return std::nullopt;
         const bool yardUnit = unit == Unit::Yards || unit == Unit::Inches;
         if (yardUnit != (step.unit == Unit::Yards))
             return std::nullopt;

@@ -120,6 +120,22 @@ async function main() {
     for (const size of [1 << 20, 64 * 1024 * 1024, 0xFFFFFFFF])
         check(`size ${size} refused`, call(0, size), { answered: 'RangeError' });
     check('unit 3 converts', call(3, 1), { answered: 'texts' });
+    // pellowind_buy checks its own numbers as well: the minimum's unit, and its three texts'
+    // sizes together within the buffer, before it reads any.
+    const buy = (minimumUnit, sizes) => {
+        module.HEAPU8.set(new TextEncoder().encode('21'), module._pellowind_buffer(2));
+        try {
+            return refusal(module._pellowind_buy(0, ...sizes, 0x2E, 0, minimumUnit, 2));
+        } catch (e) {
+            return { answered: `a trap: ${e.message}` };
+        }
+    };
+    for (const minimumUnit of [-1, 4, 0x7FFFFFFF])
+        check(`buy minimum unit ${minimumUnit} refused`, buy(minimumUnit, [1, 1, 0]),
+            { answered: 'RangeError' });
+    for (const sizes of [[1 << 20, 0, 0], [1, 0xFFFFFFFF, 0], [1, 1, 0xFFFFFFFF]])
+        check(`buy sizes ${sizes} refused`, buy(0, sizes), { answered: 'RangeError' });
+    check('buy within the buffer', buy(0, [1, 1, 0]), { answered: 'texts' });
     const thrown = (call) => {
         try {
             call();

@@ -235,12 +235,27 @@ int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
 // cost (empty without a price), and returns their bytes. A length that does not convert gives what
 // pellowind_convert gives for it; a setting that does not read gives "refused", its field's name
 // ("step", "minimum", "price" or "minorDigits") and what it expects; both return minus their bytes.
+// A minimum's unit it does not know or texts beyond the buffer are refused as pellowind_convert
+// refuses its own ("RangeError").
 //   unit 0, "2 3/4", step 6, price "14.99", digits 2 -> 4 texts "2.75", "11", "25 cm", "41.22"
 //   unit 2, "1", step 5, minimum "55" in unit 3 -> -(texts "refused", "minimum",
 //       "a whole number of steps of 10 cm")
 int pellowind_buy(int unit, std::size_t lengthSize, std::size_t minimumSize, std::size_t priceSize,
     std::uint32_t separator, int step, int minimumUnit, int minorDigits)
 {
+    // Checked as pellowind_convert checks its own: the minimum's unit, and the three texts within
+    // the buffer, before any is read.
+    if (minimumUnit < 0 || minimumUnit > 3) {
+        return refuse("pellowind_buy: minimum unit " + std::to_string(minimumUnit)
+            + " is none of 0 (yards), 1 (inches), 2 (metres), 3 (centimetres)");
+    }
+    if (lengthSize > buffer.size() || minimumSize > buffer.size() - lengthSize
+        || priceSize > buffer.size() - lengthSize - minimumSize) {
+        return refuse("pellowind_buy: texts of " + std::to_string(lengthSize) + ", "
+            + std::to_string(minimumSize) + " and " + std::to_string(priceSize)
+            + " bytes asked for, but the buffer holds " + std::to_string(buffer.size())
+            + " (room is made by pellowind_buffer)");
+    }
     const char sep = separatorByte(separator);
     const std::string typedUtf8(reinterpret_cast<const char *>(buffer.data()), lengthSize);
     const std::string typed = ansiOf(0, lengthSize);

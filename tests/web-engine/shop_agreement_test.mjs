@@ -3,13 +3,29 @@
 // random (step in one of the ways it is written, minimum, price, minor digits, separator), each
 // with a run of lengths of every shape; every line's answer must be the same: what to buy, or the
 // same error, or the same setting refused.
-//   node --no-experimental-fetch tests/web-engine/shop_agreement_test.js BUILD_WEB_DIR CONVERT \
+//   node --no-experimental-fetch tests/web-engine/shop_agreement_test.mjs BUILD_WEB_DIR CONVERT \
 //       [LINES]
 // CONVERT is the native pellowind-convert. LINES (100000 unless told) is the number of lengths.
-'use strict';
-const path = require('path');
-const { spawnSync } = require('child_process');
-const { bindEngine } = require('../../web/engine/engine-worker.js');
+import { spawnSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { bindEngine } from '../../web/engine/engine-calls.js';
+
+// The built entry under node, as bind_engine_test.mjs loads it.
+async function loadEntry(dir) {
+    const { default: createPellowindEngine } =
+        await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
+    const compiled =
+        await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));
+    return createPellowindEngine({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(compiled, imports)
+                .then((instance) => receive(instance, compiled));
+            return {};
+        },
+    });
+}
 
 // A fixed sequence, so that a failure can be run again as it was.
 function generator(seed) {
@@ -130,8 +146,7 @@ function main() {
     const dir = path.resolve(process.argv[2]);
     const convert = process.argv[3];
     const wanted = Number(process.argv[4] || 100000);
-    const module = require(path.join(dir, 'pellowind-engine.js'));
-    return module().then((loaded) => {
+    return loadEntry(dir).then((loaded) => {
         const engine = bindEngine(loaded);
         const random = generator(33);
         const failures = [];
