@@ -153,3 +153,21 @@ test('Share link copies the conversion\'s address where the browser has no share
     assert.equal(new URLSearchParams(new URL(copied).hash.slice(1)).get('yd'), '2 3/4');
     await page.context().close();
 });
+
+test('Share link hands the conversion\'s address to the share sheet where the browser has one', async () => {
+    const page = await openPage(shared.browser, shared.site.url, {}, async (opening) => {
+        await opening.addInitScript(() => {
+            Object.defineProperty(Navigator.prototype, 'share', {
+                configurable: true,
+                value: async (data) => { window.sharedWith = data; },
+            });
+        });
+    });
+    await convert(page, 'FromInches', '10 5/8');
+    await page.click('#ShareBtn');
+    await page.waitForFunction(() => window.sharedWith);
+    const url = await page.evaluate(() => window.sharedWith.url);
+    assert.equal(new URLSearchParams(new URL(url).hash.slice(1)).get('in'), '10 5/8');
+    assert.equal(await page.isVisible('#CopyNote'), false);
+    await page.context().close();
+});
