@@ -125,7 +125,8 @@ bool ConvertSession::convertLine(
         appendJsonConversion(out, lineNumber, input, split->unit, utf8);
         return true;
     } catch (const engine::Exception &error) {
-        fail(line, lineNumber, locale.fromAnsi(error.message()), error.className(), out, errors);
+        fail(line, lineNumber, locale.fromAnsi(error.shownMessage().english()), error.className(),
+            out, errors);
         return false;
     }
 }

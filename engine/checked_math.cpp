@@ -7,7 +7,7 @@ Extended checkedDivide(Extended n, Extended d)
 {
     if (d == 0) {
         if (n == 0)
-            throw EInvalidOp();
+            throw EInvalidOp(ErrorCause::ZeroDenominator);
         throw EZeroDivide();
     }
     return n / d;

@@ -27,6 +27,30 @@
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Yards box.</source>
+        <translation>Geben Sie im Feld Yards eine Länge wie „%1“, „3/8“ oder „2 3/4“ ein.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Inches box.</source>
+        <translation>Geben Sie im Feld Zoll eine Länge wie „%1“, „3/8“ oder „2 3/4“ ein.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Metres box.</source>
+        <translation>Geben Sie im Feld Meter eine Länge wie „%1“, „3/8“ oder „2 3/4“ ein.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Centimetres box.</source>
+        <translation>Geben Sie im Feld Zentimeter eine Länge wie „%1“, „3/8“ oder „2 3/4“ ein.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 below the line.</source>
+        <translation>Unter dem Bruchstrich darf keine 0 stehen.</translation>
+    </message>
+    <message>
+        <source>The length is too large to convert.</source>
+        <translation>Die Länge ist zu groß, um sie umzurechnen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

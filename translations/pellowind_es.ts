@@ -27,6 +27,30 @@
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Yards box.</source>
+        <translation>Escriba una longitud como «%1», «3/8» o «2 3/4» en el campo Yardas.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Inches box.</source>
+        <translation>Escriba una longitud como «%1», «3/8» o «2 3/4» en el campo Pulgadas.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Metres box.</source>
+        <translation>Escriba una longitud como «%1», «3/8» o «2 3/4» en el campo Metros.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Centimetres box.</source>
+        <translation>Escriba una longitud como «%1», «3/8» o «2 3/4» en el campo Centímetros.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 below the line.</source>
+        <translation>El denominador de una fracción no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>The length is too large to convert.</source>
+        <translation>La longitud es demasiado grande para convertirla.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -27,6 +27,30 @@
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Yards box.</source>
+        <translation>Tapez une longueur comme «&#xa0;%1&#xa0;», «&#xa0;3/8&#xa0;» ou «&#xa0;2 3/4&#xa0;» dans le champ Yards.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Inches box.</source>
+        <translation>Tapez une longueur comme «&#xa0;%1&#xa0;», «&#xa0;3/8&#xa0;» ou «&#xa0;2 3/4&#xa0;» dans le champ Pouces.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Metres box.</source>
+        <translation>Tapez une longueur comme «&#xa0;%1&#xa0;», «&#xa0;3/8&#xa0;» ou «&#xa0;2 3/4&#xa0;» dans le champ Mètres.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Centimetres box.</source>
+        <translation>Tapez une longueur comme «&#xa0;%1&#xa0;», «&#xa0;3/8&#xa0;» ou «&#xa0;2 3/4&#xa0;» dans le champ Centimètres.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 below the line.</source>
+        <translation>Le dénominateur d’une fraction ne peut pas être 0.</translation>
+    </message>
+    <message>
+        <source>The length is too large to convert.</source>
+        <translation>La longueur est trop grande pour être convertie.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

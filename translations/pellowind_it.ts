@@ -27,6 +27,30 @@
         <source>Unexpected error</source>
         <translation>Errore imprevisto</translation>
     </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Yards box.</source>
+        <translation>Scrivete una lunghezza come «%1», «3/8» o «2 3/4» nella casella Iarde.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Inches box.</source>
+        <translation>Scrivete una lunghezza come «%1», «3/8» o «2 3/4» nella casella Pollici.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Metres box.</source>
+        <translation>Scrivete una lunghezza come «%1», «3/8» o «2 3/4» nella casella Metri.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Centimetres box.</source>
+        <translation>Scrivete una lunghezza come «%1», «3/8» o «2 3/4» nella casella Centimetri.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 below the line.</source>
+        <translation>Il denominatore di una frazione non può essere 0.</translation>
+    </message>
+    <message>
+        <source>The length is too large to convert.</source>
+        <translation>La lunghezza è troppo grande per essere convertita.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -27,6 +27,30 @@
         <source>Unexpected error</source>
         <translation>Onverwachte fout</translation>
     </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Yards box.</source>
+        <translation>Typ een lengte zoals ‘%1’, ‘3/8’ of ‘2 3/4’ in het vak Yard.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Inches box.</source>
+        <translation>Typ een lengte zoals ‘%1’, ‘3/8’ of ‘2 3/4’ in het vak Inch.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Metres box.</source>
+        <translation>Typ een lengte zoals ‘%1’, ‘3/8’ of ‘2 3/4’ in het vak Meter.</translation>
+    </message>
+    <message>
+        <source>Type a length such as &quot;%1&quot;, &quot;3/8&quot; or &quot;2 3/4&quot; in the Centimetres box.</source>
+        <translation>Typ een lengte zoals ‘%1’, ‘3/8’ of ‘2 3/4’ in het vak Centimeter.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 below the line.</source>
+        <translation>De noemer van een breuk kan geen 0 zijn.</translation>
+    </message>
+    <message>
+        <source>The length is too large to convert.</source>
+        <translation>De lengte is te groot om om te rekenen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -7,6 +7,8 @@
 // from a box the engine wrote (the window reads the box left last; here every other box holds a
 // result, and converting a result would round it up a second time).
 
+import { errorLines } from './error_lines.js';
+
 const entryBoxes = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres'];
 const unitOfBox = {
     FromYards: 'Yards',
@@ -339,17 +341,13 @@ function markUnread(unread) {
     }
 }
 
-// The window's error box: the message with a full stop, and a line on what to do; afterwards the
-// box that could not be read has the focus with its whole text selected, so the correction can be
-// typed at once.
+// The window's error box: the engine's message with a full stop, and its line on what to do
+// (error_lines.js); afterwards the box that could not be read has the focus with its whole text
+// selected, so the correction can be typed at once.
 function showError(edit, error) {
-    const message = error.className === 'EConvertError'
-        ? tr('ErrorDisplay', 'Error in %1 box').replace('%1', edit.id)
-        : tr('ErrorDisplay', error.message);
     const dialog = box('ErrorBox');
-    box('ErrorText').textContent = `${message}.`;
-    const hint = error.hint ? tr('ErrorHint', error.hint, tr('TForm1', unitOfBox[edit.id]), separator)
-        : '';
+    const { message, hint } = errorLines(error);
+    box('ErrorText').textContent = message;
     box('ErrorHint').textContent = hint;
     box('ErrorHint').hidden = !hint;
     dialog.addEventListener('close', () => {

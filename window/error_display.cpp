@@ -20,16 +20,13 @@ QString translated(std::string_view english)
     return QCoreApplication::translate("ErrorDisplay", text.constData());
 }
 
+// The message as the engine composes it, in the user's language; the argument (the box's name,
+// the component's in every language) stays as it is.
 QString messageOf(const engine::Exception &error)
 {
-    if (error.errorClass() == engine::ErrorClass::ConvertError) {
-        const auto *convertError = dynamic_cast<const engine::EConvertError *>(&error);
-        // The box's name is the component's and stays as it is in every language.
-        if (convertError && !convertError->boxName().empty())
-            return translated(engine::UnreadableEntryFormat).arg(fromAnsi(convertError->boxName()));
-        return fromAnsi(error.message());
-    }
-    return translated(engine::infoOf(error.errorClass()).message);
+    const engine::ErrorText message = error.shownMessage();
+    const QString text = translated(message.format);
+    return message.argument.empty() ? text : text.arg(fromAnsi(message.argument));
 }
 
 ErrorDisplay &currentDisplay()

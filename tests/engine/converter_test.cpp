@@ -10,6 +10,7 @@ namespace {
 
 using engine::Conversion;
 using engine::ConvertLength;
+using engine::ErrorCause;
 using engine::Extended;
 using engine::Unit;
 using testing_support::FakeBox;
@@ -172,32 +173,46 @@ struct FailureRow
     bool unreadable;
     bool yardsStored;
     bool metresStored;
+    // What led to it, which the class alone does not tell: "Invalid floating point operation"
+    // comes from 0/0 and from a length too large alike (issue 31); and the hint for it in English.
+    ErrorCause cause;
+    std::string hint;
 };
 
+const std::string zeroBelowTheLine = "A fraction cannot have 0 below the line.";
+const std::string tooLarge = "The length is too large to convert.";
+
 const FailureRow failures[] = {
-    { "unreadable yards", Unit::Yards, "2 x", '.', "Error in FromYards box", true, false, false },
-    { "unreadable inches", Unit::Inches, "2 x", '.', "Error in FromInches box", true, false,
-        false },
-    { "unreadable metres", Unit::Metres, "2 x", '.', "Error in FromMetres box", true, false,
-        false },
+    { "unreadable yards", Unit::Yards, "2 x", '.', "Error in FromYards box", true, false, false,
+        ErrorCause::UnreadableEntry,
+        "Type a length such as \"2.75\", \"3/8\" or \"2 3/4\" in the Yards box." },
+    { "unreadable inches", Unit::Inches, "2 x", '.', "Error in FromInches box", true, false, false,
+        ErrorCause::UnreadableEntry,
+        "Type a length such as \"2.75\", \"3/8\" or \"2 3/4\" in the Inches box." },
+    { "unreadable metres", Unit::Metres, "2 x", '.', "Error in FromMetres box", true, false, false,
+        ErrorCause::UnreadableEntry,
+        "Type a length such as \"2.75\", \"3/8\" or \"2 3/4\" in the Metres box." },
     { "unreadable centimetres", Unit::Centimetres, "2 x", '.', "Error in FromCentimetres box", true,
-        false, false },
+        false, false, ErrorCause::UnreadableEntry,
+        "Type a length such as \"2.75\", \"3/8\" or \"2 3/4\" in the Centimetres box." },
+    // The hint's decimal is written with the separator the entry is read with.
     { "a point read with the comma", Unit::Yards, "2.5", ',', "Error in FromYards box", true, false,
-        false },
+        false, ErrorCause::UnreadableEntry,
+        "Type a length such as \"2,75\", \"3/8\" or \"2 3/4\" in the Yards box." },
     { "division by zero", Unit::Yards, "1/0", '.', "Floating point division by zero", false, false,
-        false },
+        false, ErrorCause::ZeroDenominator, zeroBelowTheLine },
     { "zero by zero", Unit::Inches, "0/0", '.', "Invalid floating point operation", false, false,
-        false },
+        false, ErrorCause::ZeroDenominator, zeroBelowTheLine },
     { "beyond the double range", Unit::Centimetres, "1e400", '.', "Floating point overflow", false,
-        false, false },
+        false, false, ErrorCause::TooLarge, tooLarge },
     // Read, stored, then too large for the conversion back to yards.
     { "conversion overflow", Unit::Metres, "1.7e308", '.', "Floating point overflow", false, false,
-        true },
+        true, ErrorCause::TooLarge, tooLarge },
     // Read and converted, then beyond the 32-bit range of the rounded-up centimetres.
     { "beyond the rounded-up range", Unit::Metres, "30000000", '.',
-        "Invalid floating point operation", false, true, true },
+        "Invalid floating point operation", false, true, true, ErrorCause::TooLarge, tooLarge },
     { "carry past the 32-bit range", Unit::Metres, "2147483647.95", '.', "Integer overflow", false,
-        true, true },
+        true, true, ErrorCause::TooLarge, tooLarge },
 };
 
 // Whatever fails, no box changes: a failed calculation never shows half old, half new lengths.
@@ -250,9 +265,14 @@ TEST(ConvertLength, RaisesTheFailures)
             EXPECT_TRUE(row.unreadable) << "a reading error";
             EXPECT_EQ(error.message(), row.message);
             EXPECT_EQ(error.boxName(), engine::BoxNames.entry(row.unit));
+            EXPECT_EQ(error.cause(), row.cause);
+            EXPECT_EQ(error.hint(row.separator).english(), row.hint);
         } catch (const engine::Exception &error) {
             EXPECT_FALSE(row.unreadable) << "no reading error";
             EXPECT_EQ(error.message(), row.message);
+            EXPECT_EQ(error.boxName(), "");
+            EXPECT_EQ(error.cause(), row.cause);
+            EXPECT_EQ(error.hint(row.separator).english(), row.hint);
         }
     }
 }

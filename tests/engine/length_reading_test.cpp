@@ -153,6 +153,20 @@ TEST(ReadMeasurement, UnreadableTextNamesTheBoxFocusesItAndSelectsAll)
     }
 }
 
+// Reading alone labels no box (the engine labels one before the error leaves it): such an error
+// shows its own text as it is, and has no hint.
+TEST(ReadLength, UnlabelledFailureShowsItsOwnTextWithoutHint)
+{
+    try {
+        engine::ReadLength("abc", '.');
+        FAIL() << "read without error";
+    } catch (const engine::EConvertError &error) {
+        EXPECT_EQ(error.shownMessage().english(), error.message());
+        EXPECT_EQ(error.hint('.').format, "");
+        EXPECT_EQ(error.cause(), engine::ErrorCause::UnreadableEntry);
+    }
+}
+
 TEST(ReadMeasurement, SelectsAllInABoxThatHasTheFocusAlready)
 {
     FakeWindow window;

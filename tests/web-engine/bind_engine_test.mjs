@@ -61,10 +61,15 @@ async function main() {
 
     // Beyond the code page, or no character at all: '?' on the engine's side, which no reading
     // accepts.
-    for (const text of ['1\u{1F600}', '1\uD800', '\uDFFF1']) {
-        check(`${JSON.stringify(text)} unreadable`, engine.convert('Inches', text, '.'),
-            { error: { className: 'EConvertError', message: 'Error in FromInches box' } });
-    }
+    const unreadableInches = engine.convert('Inches', 'x', '.');
+    for (const text of ['1\u{1F600}', '1\uD800', '\uDFFF1'])
+        check(`${JSON.stringify(text)} unreadable`, engine.convert('Inches', text, '.'), unreadableInches);
+    check('unreadable inches', unreadableInches.error?.message, 'Error in FromInches box');
+
+    // The hint's example decimal crosses as the engine writes it, with a separator beyond ASCII too.
+    check('the hint with the middle dot', engine.convert('Metres', 'x', '\u00B7').error?.hint,
+        { format: 'Type a length such as "%1", "3/8" or "2 3/4" in the Metres box.',
+            argument: '2\u00B775' });
 
     // Separators beyond ASCII (the middle dot and the euro sign are bytes of the code page, two and
     // three of UTF-8): the same texts with them in place of the point.

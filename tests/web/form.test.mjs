@@ -225,9 +225,10 @@ describe('converting', () => {
 describe('errors', () => {
     // Each unreadable entry, among texts in the other boxes that must stay as they are.
     const unreadable = [
-        { name: 'letters', box: 'FromYards', text: 'abc' },
-        { name: 'fraction without denominator', box: 'FromMetres', text: '2 3/' },
-        { name: 'a third, a fraction character outside the code page', box: 'FromCentimetres', text: '⅓' },
+        { name: 'letters', box: 'FromYards', text: 'abc', unit: 'Yards' },
+        { name: 'fraction without denominator', box: 'FromMetres', text: '2 3/', unit: 'Metres' },
+        { name: 'a third, a fraction character outside the code page', box: 'FromCentimetres', text: '⅓',
+            unit: 'Centimetres' },
     ];
     for (const row of unreadable) {
         test(`${row.name}: the window's message in an alert, then the text selected, nothing changed`, async () => {
@@ -242,6 +243,8 @@ describe('errors', () => {
             const dialog = page.getByRole('alertdialog');
             await dialog.waitFor();
             assert.equal(await page.textContent('#ErrorText'), `Error in ${row.box} box.`);
+            assert.equal(await page.textContent('#ErrorHint'),
+                `Type a length such as "2.75", "3/8" or "2 3/4" in the ${row.unit} box.`);
             assert.equal(await focusedId(page), 'ErrorOK');
             // The browser fires the dialog's close event in a task of its own after hiding it; the
             // page selects the text there, in a listener added before this one.
@@ -258,6 +261,34 @@ describe('errors', () => {
             assert.notDeepEqual(typed, shown);
             assert.equal(await focusedId(page), row.box);
             assert.deepEqual(await selection(page, row.box), [0, row.text.length]);
+        });
+    }
+
+    // The hint says what to do by the error's cause, which the engine gives: "Invalid floating point
+    // operation" comes from 0/0 and from a length too large alike (issue 31).
+    const causes = [
+        { box: 'FromYards', text: '1/0', message: 'Floating point division by zero.',
+            hint: 'A fraction cannot have 0 below the line.' },
+        { box: 'FromInches', text: '0/0', message: 'Invalid floating point operation.',
+            hint: 'A fraction cannot have 0 below the line.' },
+        { box: 'FromMetres', text: '30000000', message: 'Invalid floating point operation.',
+            hint: 'The length is too large to convert.' },
+        { box: 'FromCentimetres', text: '1e309', message: 'Floating point overflow.',
+            hint: 'The length is too large to convert.' },
+        { box: 'FromYards', text: 'x', locale: 'de-DE', message: 'Fehler im Feld FromYards.',
+            hint: 'Geben Sie im Feld Yards eine Länge wie „2,75“, „3/8“ oder „2 3/4“ ein.' },
+        { box: 'FromMetres', text: '1e309', locale: 'fr-FR', message: 'Dépassement de capacité en virgule flottante.',
+            hint: 'La longueur est trop grande pour être convertie.' },
+    ];
+    for (const row of causes) {
+        test(`"${row.text}" in ${row.box}${row.locale ? ` (${row.locale})` : ''}: "${row.hint}" under the message`, async () => {
+            const page = await openPage(shared.browser, shared.site.url, row.locale ? { locale: row.locale } : {});
+            await typeInto(page, row.box, row.text);
+            await page.keyboard.press('Enter');
+            await page.getByRole('alertdialog').waitFor();
+            assert.equal(await page.textContent('#ErrorText'), row.message);
+            assert.equal(await page.textContent('#ErrorHint'), row.hint);
+            assert.equal(await page.isVisible('#ErrorHint'), true);
         });
     }
 

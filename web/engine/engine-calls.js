@@ -53,6 +53,16 @@ export function bindEngine(module) {
         return values;
     }
 
+    // An error's seven texts (pellowind_convert): the class, the English message, the cause, and
+    // the message and the hint each as its English text and the text for its "%1".
+    function errorOf([className, message, cause, format, argument, hint, hintArgument]) {
+        return {
+            className, message, cause,
+            shown: { format, argument },
+            hint: { format: hint, argument: hintArgument },
+        };
+    }
+
     function codePointOf(separator) {
         return String(separator).codePointAt(0) ?? 0x2E;
     }
@@ -65,11 +75,11 @@ export function bindEngine(module) {
             const written = putText(String(text));
             const length = module._pellowind_convert(unitIndex, written, codePointOf(separator));
             if (length < 0) {
-                const [className, message] = texts(-length);
+                const answer = texts(-length);
                 // The entry refused what it was passed: a fault of this side, not of the entry.
-                if (className === 'RangeError')
-                    throw new RangeError(message);
-                return { error: { className, message } };
+                if (answer[0] === 'RangeError')
+                    throw new RangeError(answer[1]);
+                return { error: errorOf(answer) };
             }
             const t = texts(length);
             // In BOXES' order.
@@ -85,7 +95,7 @@ export function bindEngine(module) {
         // `price` ('' for none), `minorDigits` 0 to 3.
         //   buy('Yards', '2 3/4', '.', 6, '', 'Centimetres', '14.99', 2)
         //     -> { buy: { length: '2.75', steps: '11', step: '25 cm', cost: '41.22' } }
-        //   or { error: { className, message } } as convert gives it,
+        //   or { error: { className, message, cause, shown, hint } } as convert gives it,
         //   or { refused: { field: 'minimum', expects: 'a whole number of steps of 25 cm' } }
         buy(unit, text, separator, step, minimum, minimumUnit, price, minorDigits) {
             const unitIndex = UNITS.indexOf(unit);
@@ -105,7 +115,7 @@ export function bindEngine(module) {
                 const answer = texts(-length);
                 if (answer.length === 3)
                     return { refused: { field: answer[1], expects: answer[2] } };
-                return { error: { className: answer[0], message: answer[1] } };
+                return { error: errorOf(answer) };
             }
             const [bought, steps, stepText, cost] = texts(length);
             return { buy: { length: bought, steps, step: stepText, cost } };

@@ -9,7 +9,12 @@
 //   const here = await startPageEngine(baseUrl, compiled);
 //   here.convert('Yards', '2 3/4', '.')
 //     -> { texts: { FromYards: '', FromInches: '99', ..., Roundedcm: '251.5' } }
-//     or { error: { className: 'EConvertError', message: 'Error in FromYards box' } }
+//     or { error: { className: 'EConvertError', message: 'Error in FromYards box',
+//                   cause: 'UnreadableEntry',
+//                   shown: { format: 'Error in %1 box', argument: 'FromYards' },
+//                   hint: { format: 'Type a length such as "%1", … in the Yards box.',
+//                           argument: '2.75' } } }
+//     (the page's error_lines.js makes the dialog's lines of it in the page's language)
 //   here.separatorFor(',') -> ','             here.widestTexts(',') -> [...]
 //
 //   const engine = await startEngine(baseUrl, compiled);   // the worker; compiles if not given

@@ -188,10 +188,15 @@ unsigned char *pellowind_buffer(std::size_t size)
 // inches, 2 metres, 3 centimetres), with the decimal separator `separator` (a code point). Gives
 // the eight texts in box order (the entry boxes, then the rounded-up ones; the typed box's own
 // entry text empty, since the page keeps what was typed) and returns their bytes; or, when the
-// engine raises an error, gives its class name and its message and returns minus their bytes.
+// engine raises an error, gives seven texts and returns minus their bytes: the error's class name,
+// its English message, its cause, then the message and the hint line that says what to do, each
+// as its English text (to be translated whole, in the context "ErrorDisplay") and the text for
+// its "%1" (error_messages.h).
 //   unit 0, "2 3/4", '.' -> 8 texts "", "99", "2.5146099", "251.46099", "2 3/4", "99 ", "2.6",
 //                                   "251.5"
-//   unit 0, "x", '.' -> -(texts "EConvertError", "Error in FromYards box")
+//   unit 0, "x", ',' -> -(texts "EConvertError", "Error in FromYards box", "UnreadableEntry",
+//                        "Error in %1 box", "FromYards",
+//                        "Type a length such as \"%1\", ... in the Yards box.", "2,75")
 int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
 {
     if (unit < 0 || unit > 3)
@@ -216,9 +221,22 @@ int pellowind_convert(int unit, std::size_t size, std::uint32_t separator)
         written = answer.written();
         answerBytes = answer.size();
     } catch (const engine::Exception &error) {
-        Answer answer(2, error.className().size() + error.message().size());
+        const engine::ErrorText message = error.shownMessage();
+        const engine::ErrorText hint = error.hint(sep);
+        const std::string_view cause = engine::nameOf(error.cause());
+        const std::size_t bytes = error.className().size() + error.message().size() + cause.size()
+            + message.format.size() + message.argument.size() + hint.format.size()
+            + hint.argument.size();
+        // The names and the English texts as the sources spell them (the translations' keys),
+        // the message and the arguments as the engine's bytes.
+        Answer answer(7, 3 * bytes);
         answer.addUtf8(error.className());
-        answer.addUtf8(error.message());
+        answer.addAnsi(error.message());
+        answer.addUtf8(cause);
+        answer.addUtf8(message.format);
+        answer.addAnsi(message.argument);
+        answer.addUtf8(hint.format);
+        answer.addAnsi(hint.argument);
         written = -answer.written();
         answerBytes = answer.size();
     }
