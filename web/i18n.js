@@ -13,7 +13,8 @@ const english = 'en';
 const languageKey = 'pellowind.language';
 const separatorKey = 'pellowind.separator';
 const pageContext = 'Page';
-const titleText = 'Pellowind – fabric length converter';
+// The English title, as the site's build wrote it into the page, before any language changed it.
+const titleText = document.title;
 
 let current = english;
 let dictionary = {};

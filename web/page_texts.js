@@ -3,12 +3,14 @@
 // translations. The page never loads this file; its modules ask for these texts by their English
 // words, and the texts the window shares with the page (captions, buttons, messages) stay in the
 // window's contexts.
-var pageTexts = [
-    // The page's title, and the installed app's name and description.
-    QT_TRANSLATE_NOOP("Page", "Pellowind – fabric length converter"),
-    QT_TRANSLATE_NOOP("Page",
-        "Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy."),
 
+// The page's title, which is the installed app's name too, and its description: their only
+// English copy. The site's build writes them into the page, its manifests and its languages.
+var pageTitle = QT_TRANSLATE_NOOP("Page", "Pellowind – fabric length converter");
+var pageDescription = QT_TRANSLATE_NOOP("Page",
+    "Converts a length of fabric between yards, inches, metres and centimetres, and rounds it up to what to cut or buy.");
+
+var pageTexts = [
     // The pickers of the language and the decimal separator. %1 is the browser's language by
     // its own name ("Deutsch"), or the separator it gives, as in "2,75".
     QT_TRANSLATE_NOOP("Page", "Language"),

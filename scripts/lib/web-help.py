@@ -12,7 +12,11 @@ writes into SITE_DIR:
   i18n/languages.js     the languages, English first, as a module the page imports
   manifest_LANG.webmanifest
                         the site's manifest.webmanifest (when there is one) with its name and
-                        description in that language
+                        description in that language; manifest.webmanifest itself gets the
+                        English ones
+  index.html            (when there is one) the English title and description in its head
+
+The title and description come from web/page_texts.js (pageTitle, pageDescription).
 
 Nothing here is kept in git: the help files and the .ts files stay the only copies.
 """
@@ -39,11 +43,12 @@ IMAGE = re.compile(r'<img\b([^>]*?)\bsrc="([^"]*)"([^>]*)>', re.DOTALL)
 HEADING = re.compile(r"<(/?)h([1-5])\b")
 TOPIC_LINK = re.compile(r'href="#([^"]*)"')
 
-# The page's title and its manifest's name and description are these page texts.
+# The page's title, which names the installed app too, and its description: page texts whose one
+# English copy is in the file lupdate reads them from.
 PAGE_CONTEXT = "Page"
-TITLE = "Pellowind – fabric length converter"
-DESCRIPTION = ("Converts a length of fabric between yards, inches, metres and centimetres, "
-               "and rounds it up to what to cut or buy.")
+PAGE_TEXTS = ROOT / "web" / "page_texts.js"
+PAGE_NAME = re.compile(r'^var (pageTitle|pageDescription) = QT_TRANSLATE_NOOP\("Page",\s*'
+                       r'("(?:[^"\\\n]|\\.)*")\);', re.MULTILINE)
 
 
 def languages():
@@ -52,6 +57,25 @@ def languages():
     if not listed:
         sys.exit("web-help: no languages in translations/languages")
     return ["en"] + listed
+
+
+def page_name():
+    """The page's English title and description."""
+    found = {name: json.loads(literal)
+             for name, literal in PAGE_NAME.findall(PAGE_TEXTS.read_text(encoding="utf-8"))}
+    if set(found) != {"pageTitle", "pageDescription"}:
+        sys.exit(f"web-help: {PAGE_TEXTS} names no pageTitle or no pageDescription")
+    return found["pageTitle"], found["pageDescription"]
+
+
+def write_page_name(path, title, description):
+    """The site's page with the English title and description in its head."""
+    text = path.read_text(encoding="utf-8")
+    for placeholder, value in (("@PAGE_TITLE@", title), ("@PAGE_DESCRIPTION@", description)):
+        if placeholder not in text:
+            sys.exit(f"web-help: {path} has no {placeholder}")
+        text = text.replace(placeholder, html.escape(value))
+    path.write_text(text, encoding="utf-8")
 
 
 def png_size(path):
@@ -131,6 +155,9 @@ def main(site):
     manifest_path = site / "manifest.webmanifest"
     manifest = (json.loads(manifest_path.read_text(encoding="utf-8"))
                 if manifest_path.is_file() else None)
+    title, description = page_name()
+    if (site / "index.html").is_file():
+        write_page_name(site / "index.html", title, description)
 
     pictures = set()
     for language in languages():
@@ -142,9 +169,12 @@ def main(site):
             write_json(site / "i18n" / f"{language}.json", texts)
         if manifest is not None:
             page = texts.get(PAGE_CONTEXT, {})
-            own = dict(manifest, lang=language, name=page.get(TITLE, TITLE),
-                       description=page.get(DESCRIPTION, DESCRIPTION))
+            own = dict(manifest, lang=language, name=page.get(title, title),
+                       description=page.get(description, description))
             write_json(site / f"manifest_{language}.webmanifest", own)
+            # The manifest the page names before any script ran is the English one.
+            if language == "en":
+                write_json(manifest_path, own)
     for picture in sorted(pictures):
         shutil.copyfile(HELP_DIR / picture, site / "help" / picture)
     (site / "i18n" / "languages.js").write_text(

@@ -8,8 +8,10 @@ included (lupdate reads neither). The window's help files are held in step by he
 Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder)
 """
 
+import html
 import json
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -21,6 +23,9 @@ ROOT = Path(__file__).resolve().parents[2]
 REFERENCE = re.compile(r'(?:href|src)="([^"]*)"')
 SRCSET = re.compile(r'srcset="([^"]*)"')
 IMAGE = re.compile(r"<img\b[^>]*>")
+# The title's and the description's one English copy, the call up to its text.
+PLANTED_NAME = re.compile(r'^(var (pageTitle|pageDescription) = QT_TRANSLATE_NOOP\("Page",\s*)'
+                          r'"(?:[^"\\]|\\.)*"\);', re.MULTILINE)
 PAGE_TEXT = re.compile(r'QT_TRANSLATE_NOOP\("Page",\s*"((?:[^"\\]|\\.)*)"\)')
 # Where the page asks for a text by its context and English words: marked elements, the form's
 # status line (context "Page"), and calls with the context first.
@@ -65,8 +70,7 @@ class HelpSiteTest(unittest.TestCase):
         cls.folder = tempfile.TemporaryDirectory()
         cls.site = Path(cls.folder.name)
         (cls.site / "manifest.webmanifest").write_text(
-            json.dumps({"name": "Pellowind", "short_name": "Pellowind", "icons": []}),
-            encoding="utf-8")
+            json.dumps({"short_name": "Pellowind", "icons": []}), encoding="utf-8")
         subprocess.run([sys.executable, ROOT / "scripts" / "lib" / "web-help.py", cls.site],
                        check=True)
         text = (cls.site / "i18n" / "languages.js").read_text(encoding="utf-8")
@@ -192,6 +196,55 @@ class HelpSiteTest(unittest.TestCase):
                     self.assertEqual(
                         manifest["name"],
                         dictionary["Page"]["Pellowind – fabric length converter"])
+
+
+def head_text(page, pattern):
+    return html.unescape(re.search(pattern, page).group(1))
+
+
+class PageNameTest(unittest.TestCase):
+    """The page's title and description have one English copy, in page_texts.js: a change there
+    reaches the page's head, the manifest the page names before any script ran, and each
+    language's manifest until that language translates it."""
+
+    def test_a_changed_title_and_description_reach_the_page_and_its_manifests(self):
+        title = 'Pellowind "planted" & <co>'
+        description = "Planted: yards & metres, <b>not</b> bold."
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "scripts" / "lib").mkdir(parents=True)
+            shutil.copy(ROOT / "scripts" / "lib" / "web-help.py", root / "scripts" / "lib")
+            (root / "web").mkdir()
+            (root / "web" / "help").symlink_to(ROOT / "web" / "help")
+            (root / "translations").symlink_to(ROOT / "translations")
+            texts = (ROOT / "web" / "page_texts.js").read_text(encoding="utf-8")
+            planted_texts = {"pageTitle": title, "pageDescription": description}
+            planted = PLANTED_NAME.sub(
+                lambda m: m.group(1) + json.dumps(planted_texts[m.group(2)], ensure_ascii=False)
+                + ");", texts)
+            self.assertEqual(len(PLANTED_NAME.findall(texts)), 2)
+            (root / "web" / "page_texts.js").write_text(planted, encoding="utf-8")
+            site = root / "site"
+            site.mkdir()
+            for name in ("index.html", "manifest.webmanifest"):
+                shutil.copy(ROOT / "web" / name, site)
+            subprocess.run([sys.executable, root / "scripts" / "lib" / "web-help.py", site],
+                           check=True)
+
+            page = (site / "index.html").read_text(encoding="utf-8")
+            self.assertEqual(head_text(page, r"<title>([^<]*)</title>"), title)
+            self.assertEqual(head_text(page, r'<meta name="description" content="([^"]*)">'),
+                             description)
+            self.assertNotIn("@PAGE_", page)
+            for name in ["manifest.webmanifest"] + [
+                    f"manifest_{language}.webmanifest"
+                    for language in ["en"] + (ROOT / "translations" / "languages")
+                    .read_text(encoding="utf-8").split()]:
+                with self.subTest(manifest=name):
+                    manifest = json.loads((site / name).read_text(encoding="utf-8"))
+                    self.assertEqual(manifest["name"], title)
+                    self.assertEqual(manifest["description"], description)
+                    self.assertEqual(manifest["short_name"], "Pellowind")
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ after(async () => {
 
 const dictionary = async (language) => (language === 'en' ? {} : JSON.parse(
     await readFile(join(siteDir, 'i18n', `${language}.json`), 'utf8')));
+const siteManifest = async (name) => JSON.parse(await readFile(join(siteDir, name), 'utf8'));
 const helpTopics = async (language) => JSON.parse(
     await readFile(join(siteDir, 'help', `${language}.json`), 'utf8'));
 
@@ -206,7 +207,11 @@ describe('languages', () => {
                 pageWidth: document.documentElement.scrollWidth,
             }));
             assert.equal(shown.lang, language);
-            assert.equal(shown.title, texts.Page?.['Pellowind – fabric length converter'] ?? 'Pellowind – fabric length converter');
+            // The title is the installed app's name in the page's language, and the English one
+            // the page names before any script ran.
+            const english = await siteManifest('manifest.webmanifest');
+            assert.equal(shown.title, texts.Page?.[english.name] ?? english.name);
+            assert.equal(shown.title, (await siteManifest(shown.manifest)).name);
             assert.equal(shown.calculate, texts.TForm1?.Calculate ?? 'Calculate');
             assert.equal(shown.caption, texts.Page?.Language ?? 'Language');
             assert.equal(shown.manifest, `manifest_${language}.webmanifest`);
