@@ -69,7 +69,7 @@ build_qt_windows() {
         echo "$dir/prefix"
         return 0
     fi
-    echo "Qt for Windows: building into $dir (once per version; about 25 CPU-minutes)" >&2
+    echo "Qt for Windows: building into $dir (once per version; some 40 CPU-minutes)" >&2
     mkdir -p "$QT_WINDOWS_CACHE_ROOT"
     tmp=$(mktemp -d "$QT_WINDOWS_CACHE_ROOT/building.$key.XXXXXX")
     fetch_debian_sources "$tmp/sources" "qt6-base=$(qt_windows_source_version)" >&2 || return 1
