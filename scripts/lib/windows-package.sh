@@ -14,6 +14,13 @@ WINDOWS_PACKAGE_PACKAGES=(nsis zip unzip imagemagick xdotool xclip xvfb xauth xf
 windows_build_with_qt() {
     QT_WINDOWS_PREFIX=$(build_qt_windows)
     qt_windows_configure_args "$QT_WINDOWS_PREFIX"
+    # CMake keeps the folders it found Qt's packages in: configured against another Qt (an older
+    # key), the build starts its configuration afresh rather than keep building against that one.
+    local cache=$WINDOWS_BUILD/CMakeCache.txt
+    if [ -e "$cache" ] && grep -q '^Qt6_DIR:' "$cache" \
+        && ! grep -q "^Qt6_DIR:PATH=$QT_WINDOWS_PREFIX/" "$cache"; then
+        rm -f "$cache"
+    fi
     windows_build "${QT_WINDOWS_CMAKE_ARGS[@]}"
 }
 

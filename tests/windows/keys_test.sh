@@ -17,7 +17,13 @@ cd "$(dirname "$program")"
 wine "$program" </dev/null >/dev/null 2>&1 &
 pid=$!
 window=$(visible_window '^Pellowind$') || fail "no window named Pellowind appeared"
-focused() { wait_for_focus "$window"; }
+# The window manager gives a new window the focus; on a busy machine it may have gone by the time
+# the window is there, so the window is activated as a click on it would.
+focused() {
+    wait_for_focus "$window" && return 0
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for_focus "$window"
+}
 focused || fail "the window did not get the focus"
 
 # other_window TITLE: a visible window other than the converter whose title matches TITLE, once
