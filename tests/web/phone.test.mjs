@@ -31,18 +31,22 @@ async function tapAndType(page, id, text) {
     await page.keyboard.type(text);
 }
 
-for (const size of [portrait, keyboardUp, sideways]) {
-    test(`${size.width}×${size.height}: after "2 3/4" in Yards the Yards box and what to buy are all in view`, async () => {
-        const page = await phonePage(size);
+// In every language: the longer column captions take two lines at 360 px.
+const views = [portrait, keyboardUp, sideways].flatMap((size) =>
+    ['en-US', 'de-DE', 'fr-FR', 'es-ES', 'it-IT', 'nl-NL'].map((locale) => ({ size, locale })));
+for (const { size, locale } of views) {
+    test(`${size.width}×${size.height} in ${locale}: after "2 3/4" in Yards the Yards box and what to buy are all in view`, async () => {
+        const page = await phonePage(size, { locale });
         await tapAndType(page, 'FromYards', '2 3/4');
-        await boxShows(page, 'Roundedcm', '251.5');
-        assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
+        await page.waitForFunction(() => document.getElementById('Roundedcm').value !== '');
+        if (locale === 'en-US')
+            assert.deepEqual(await readBoxes(page), twoAndThreeQuarterYards);
         assert.deepEqual(await hiddenFromView(page, ['FromYards', ...roundedBoxes]), []);
         assert.equal(await page.evaluate(() => window.scrollY), 0);
         // The fraction keys are up (the box has the focus on a touch screen), and cover none of it.
         assert.equal(await page.isVisible('#FractionKeys'), true);
         assert.equal(await focusedId(page), 'FromYards');
-        await page.screenshot({ path: join(screenshotDir, `phone-${size.width}x${size.height}.png`) });
+        await page.screenshot({ path: join(screenshotDir, `phone-${locale}-${size.width}x${size.height}.png`) });
         await page.context().close();
     });
 }

@@ -214,7 +214,7 @@ export async function tap(page, selector) {
 }
 
 // Of the elements `ids`, those a person could not see whole: outside the viewport, or with
-// something else (a key row, a notice) at their middle.
+// something else (a key row, a notice) over their middle or any of their corners.
 export function hiddenFromView(page, ids) {
     return page.evaluate((list) => list.filter((id) => {
         const element = document.getElementById(id);
@@ -223,8 +223,16 @@ export function hiddenFromView(page, ids) {
         if (rect.width === 0 || rect.left < 0 || rect.top < 0 || rect.right > view.width
             || rect.bottom > view.height)
             return true;
-        const atMiddle = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
-        return !(atMiddle === element || element.contains(atMiddle));
+        // Inside the rounded corners; an entry box's own button (the × in it) belongs to it.
+        const inset = 4;
+        const own = element.closest('.entry') ?? element;
+        const points = [[rect.left + rect.width / 2, rect.top + rect.height / 2],
+            [rect.left + inset, rect.top + inset], [rect.right - inset, rect.top + inset],
+            [rect.left + inset, rect.bottom - inset], [rect.right - inset, rect.bottom - inset]];
+        return points.some(([x, y]) => {
+            const found = document.elementFromPoint(x, y);
+            return !own.contains(found);
+        });
     }), ids);
 }
 
