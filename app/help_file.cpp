@@ -1,17 +1,18 @@
 #include "help_file.h"
 
+#include <app/help_reader/help_topics.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
 // The file's full name; the messages put it in quotation marks of their language.
 QString fullName(const QString &fileName) { return QFileInfo(fileName).absoluteFilePath(); }
 
-// Reads the whole file as UTF-8, or says why it cannot.
-QString readText(const QString &fileName, QString &error)
+// Reads the whole file, or says why it cannot.
+QByteArray readText(const QString &fileName, QString &error)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
@@ -33,7 +34,7 @@ QString readText(const QString &fileName, QString &error)
                 .arg(fullName(fileName), file.errorString());
         return {};
     }
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
 }
 
 } // namespace
@@ -43,39 +44,16 @@ QString contextTopicKey(quintptr contextNumber) { return QString::number(context
 HelpDocument readHelpFile(const QString &fileName)
 {
     HelpDocument document;
-    const QString text = readText(fileName, document.error);
+    const QByteArray text = readText(fileName, document.error);
     if (!document.error.isEmpty())
         return document;
 
-    static const QRegularExpression marker(
-        QStringLiteral(
-            R"(^[ \t]*<!--[ \t]*topic[ \t]+(contents|\d+)[ \t]*(?::(.*?))?-->[ \t]*\r?$)"),
-        QRegularExpression::MultilineOption);
-
-    // Each topic runs from the end of its marker line to the start of the next marker.
-    qsizetype headEnd = -1;
-    QString key;
-    HelpTopic topic;
-    qsizetype topicStart = 0;
-    auto finishTopic = [&](qsizetype end) {
-        if (key.isEmpty())
-            return;
-        topic.html = text.left(headEnd) + text.mid(topicStart, end - topicStart);
-        document.topics.insert(key, topic);
-    };
-    for (auto match = marker.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (headEnd < 0)
-            headEnd = m.capturedStart();
-        finishTopic(m.capturedStart());
-        // Numbers are keyed by value, so "01000" is context 1000.
-        const QString number = m.captured(1);
-        key = number == contentsTopicKey ? number : contextTopicKey(number.toULongLong());
-        topic.title = m.captured(2).trimmed();
-        topicStart = m.capturedEnd() + 1;
+    const HelpTopics help = readHelpTopics(std::string_view(text.constData(), text.size()));
+    const QString head = QString::fromStdString(help.head);
+    for (const HelpTopicText &topic : help.topics) {
+        document.topics.insert(QString::fromStdString(topic.key),
+            { QString::fromStdString(topic.title), head + QString::fromStdString(topic.text) });
     }
-    finishTopic(text.size());
-
     if (document.topics.isEmpty())
         document.error =
             QCoreApplication::translate("HelpFile", "The help file \"%1\" contains no help topics.")

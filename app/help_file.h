@@ -3,12 +3,9 @@
 #include <QHash>
 #include <QString>
 
-// A help file is HTML in UTF-8, cut into topics by marker lines of their own:
-//   <!-- topic contents: Pellowind Help -->        the contents page
-//   <!-- topic 1000: The converter window -->      the topic of help context 1000
-// The title after the colon is optional. Whatever stands before the first marker (a <style> block,
-// say) is shared by every topic. Topics link to one another as "#1000" and "#contents"; images are
-// found beside the help file.
+// A help file as the window's help viewer shows it, read by the one reader of help files
+// (app/help_reader/help_topics.h, which says how a file is cut into topics). Topics link to one
+// another as "#1000" and "#contents"; images are found beside the help file.
 
 struct HelpTopic
 {

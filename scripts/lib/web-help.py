@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The page's help and languages, made from the window's own sources at build time.
 
-    web-help.py SITE_DIR
+    PELLOWIND_HELP_TOPICS=READER web-help.py SITE_DIR
 
+READER is the help files' one reader, pellowind-help-topics (build-web/pellowind-help-topics.js
+under node, or a native build's), which the window's help viewer reads them through too.
 writes into SITE_DIR:
   help/LANG.json        each of the page's own help files (web/help/pellowind-page[_LANG].hlp, in
                         the window's help format) as its topics, keyed as the window keys them
@@ -23,9 +25,11 @@ Nothing here is kept in git: the help files and the .ts files stay the only copi
 
 import html
 import json
+import os
 import re
 import shutil
 import struct
+import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -36,9 +40,6 @@ ROOT = Path(__file__).resolve().parents[2]
 HELP_DIR = ROOT / "web" / "help"
 TS_DIR = ROOT / "translations"
 
-# The marker lines that cut a help file into topics, as the window's help reader reads them.
-MARKER = re.compile(r"^[ \t]*<!--[ \t]*topic[ \t]+(contents|\d+)[ \t]*(?::(.*?))?-->[ \t]*\r?$",
-                    re.MULTILINE)
 IMAGE = re.compile(r'<img\b([^>]*?)\bsrc="([^"]*)"([^>]*)>', re.DOTALL)
 HEADING = re.compile(r"<(/?)h([1-5])\b")
 TOPIC_LINK = re.compile(r'href="#([^"]*)"')
@@ -113,20 +114,25 @@ def page_html(text, pictures):
     return IMAGE.sub(picture, text).strip() + "\n"
 
 
+def read_help(path):
+    """A help file's head and topics as the window's help viewer reads them: through the one reader
+    of help files, pellowind-help-topics (app/help_reader/), given as a command in
+    PELLOWIND_HELP_TOPICS (a path, or a command split at its spaces)."""
+    command = os.environ.get("PELLOWIND_HELP_TOPICS", "").split()
+    if not command:
+        sys.exit("web-help: PELLOWIND_HELP_TOPICS names no help reader")
+    with open(path, "rb") as file:
+        done = subprocess.run(command, stdin=file, capture_output=True, check=False)
+    if done.returncode != 0:
+        sys.exit(f"web-help: the help reader failed on {path}: {done.stderr.decode(errors='replace')}")
+    return json.loads(done.stdout.decode("utf-8"))
+
+
 def help_topics(path, pictures):
-    text = path.read_text(encoding="utf-8")
-    markers = list(MARKER.finditer(text))
-    if not markers:
+    topics = {topic["key"]: {"title": topic["title"], "html": page_html(topic["text"], pictures)}
+              for topic in read_help(path)["topics"]}
+    if not topics:
         sys.exit(f"web-help: {path} contains no help topics")
-    topics = {}
-    for marker, following in zip(markers, markers[1:] + [None]):
-        end = following.start() if following else text.find("</body>", marker.end())
-        key = marker.group(1)
-        key = key if key == "contents" else str(int(key))
-        topics[key] = {
-            "title": html.unescape((marker.group(2) or "").strip()),
-            "html": page_html(text[marker.end():end], pictures),
-        }
     return topics
 
 

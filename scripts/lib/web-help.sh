@@ -5,5 +5,7 @@
 # and the translated manifests, made from the help files and the .ts files as they are now.
 assemble_help() {
     local site=$1
-    python3 "$(dirname "${BASH_SOURCE[0]}")/web-help.py" "$site"
+    # The help files' reader of the web build the site lies in, the one the window reads them with.
+    PELLOWIND_HELP_TOPICS="node --no-experimental-fetch $(dirname "$site")/pellowind-help-topics.js" \
+        python3 "$(dirname "${BASH_SOURCE[0]}")/web-help.py" "$site"
 }

@@ -8,6 +8,7 @@ included (lupdate reads neither). The window's help files are held in step by he
 Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder)
 """
 
+import importlib.util
 import html
 import json
 import re
@@ -82,6 +83,34 @@ class HelpSiteTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
+
+    def test_the_help_is_read_as_the_window_reads_it(self):
+        """The last topic ends at "</body>", or with the file where it has none, and a title's
+        character references stand for their characters, as in the window (help_test.cpp has the
+        same cases)."""
+        spec = importlib.util.spec_from_file_location("web_help",
+                                                      ROOT / "scripts" / "lib" / "web-help.py")
+        web_help = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(web_help)
+        cases = [
+            ("no </body>: read to the last byte", "<!-- topic 1000: Last -->\n<p>Last</p>",
+             "Last", "<p>Last</p>\n"),
+            ("</body>: cut before it",
+             "<html><body>\n<!-- topic 1000: Last -->\n<p>Last</p>\n</body></html>\n",
+             "Last", "<p>Last</p>\n"),
+            ("escaped title",
+             "<!-- topic 1000: Fabric &amp; thread &#8211; &lt;rules&gt; &#x2019;s -->\n<p>x</p>\n",
+             "Fabric & thread \u2013 <rules> \u2019s", "<p>x</p>\n"),
+            ("reference not known: as written", "<!-- topic 1000: &copy; &amp -->\n<p>x</p>\n",
+             "&copy; &amp", "<p>x</p>\n"),
+        ]
+        for name, text, title, html in cases:
+            with self.subTest(name):
+                path = self.site / "case.hlp"
+                path.write_text(text, encoding="utf-8")
+                topic = web_help.help_topics(path, set())["1000"]
+                self.assertEqual(topic["title"], title)
+                self.assertEqual(topic["html"], html)
 
     def test_the_languages_are_the_translations_english_first(self):
         ts_languages = sorted(path.stem.split("_")[1]

@@ -89,6 +89,8 @@ private slots:
     void helpCommandDoesNothingWithoutAFileName();
 
     void topicsAreCutAtMarkerLines();
+    void lastTopicAndTitles_data();
+    void lastTopicAndTitles();
 
     void helpWindowIsMadeOnlyWhenAskedFor();
     void contentsAndContextTopicShowInAWindowOfTheirOwn();
@@ -303,6 +305,44 @@ void HelpTest::topicsAreCutAtMarkerLines()
     const HelpTopic untitled = document.topics.value(QStringLiteral("2000"));
     QCOMPARE(untitled.title, QString());
     QVERIFY(untitled.html.endsWith(QStringLiteral("<p>Untitled topic</p>\n")));
+}
+
+// The last topic ends at "</body>", or with the file where it has none; a title's character
+// references stand for their characters. The page's build reads help files through the same
+// reader (help_site_test.py has the same cases).
+void HelpTest::lastTopicAndTitles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("no </body>: read to the last byte")
+        << QByteArray("<!-- topic 1000: Last -->\n<p>Last</p>") << QStringLiteral("Last")
+        << QStringLiteral("<p>Last</p>");
+    QTest::newRow("</body>: cut before it")
+        << QByteArray("<html><body>\n<!-- topic 1000: Last -->\n<p>Last</p>\n</body></html>\n")
+        << QStringLiteral("Last") << QStringLiteral("<html><body>\n<p>Last</p>\n");
+    QTest::newRow("escaped title")
+        << QByteArray("<!-- topic 1000: Fabric &amp; thread &#8211; &lt;rules&gt; &#x2019;s -->\n"
+                      "<p>x</p>\n")
+        << QStringLiteral("Fabric & thread \u2013 <rules> \u2019s") << QStringLiteral("<p>x</p>\n");
+    QTest::newRow("reference not known: as written")
+        << QByteArray("<!-- topic 1000: &copy; &amp -->\n<p>x</p>\n")
+        << QStringLiteral("&copy; &amp") << QStringLiteral("<p>x</p>\n");
+}
+
+void HelpTest::lastTopicAndTitles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QString, html);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("case.hlp"));
+    QVERIFY(writeFile(fileName, file));
+    const HelpDocument document = readHelpFile(fileName);
+    QCOMPARE(document.error, QString());
+    const HelpTopic topic = document.topics.value(contextTopicKey(1000));
+    QCOMPARE(topic.title, title);
+    QCOMPARE(topic.html, html);
 }
 
 void HelpTest::helpWindowIsMadeOnlyWhenAskedFor()
