@@ -30,7 +30,10 @@ stage_windows() {
     local dir=$1 sources file
     rm -rf "$dir"
     cmake --install "$WINDOWS_BUILD" --prefix "$dir" >/dev/null
-    find "$dir" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip {} +
+    # strip writes a PE file's time stamp anew, from SOURCE_DATE_EPOCH where it is set: the last
+    # commit's time, so the same files give the same bytes.
+    SOURCE_DATE_EPOCH=$(git -C "$PROJECT_ROOT" log -1 --format=%ct 2>/dev/null || echo 0) \
+        find "$dir" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip {} +
     mkdir -p "$dir/licences/texts" "$dir/licences/qt-3rdparty" "$dir/licences/qt-licences"
     cp "$PROJECT_ROOT"/packaging/windows/licences/*.txt "$dir/licences/"
     cp /usr/share/common-licenses/LGPL-3 "$dir/licences/texts/LGPL-3.txt"
