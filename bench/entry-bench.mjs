@@ -5,7 +5,6 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { instantiateEngine } from '../web/engine/engine-calls.js';
 
 // bench/calculate_bench.h's typedLengths, with the vulgar half as the page would give it.
 const typedLengths = [
@@ -39,6 +38,8 @@ function timeCalls(engine, text, seconds) {
 
 async function main() {
     const dir = path.resolve(process.argv[2] || '.');
+    const { instantiateEngine } =
+        await import(pathToFileURL(path.join(dir, 'web-engine', 'engine-calls.js')).href);
     const { default: createPellowindEngine } =
         await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
     const compiled = await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));

@@ -7,17 +7,13 @@
 // from a box the engine wrote (the window reads the box left last; here every other box holds a
 // result, and converting a result would round it up a second time).
 
+import { ENTRY_BOXES, ROUNDED_BOXES, UNITS } from './engine/box-names.js';
 import { errorLines } from './error_lines.js';
 
-const entryBoxes = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres'];
-const unitOfBox = {
-    FromYards: 'Yards',
-    FromInches: 'Inches',
-    FromMetres: 'Metres',
-    FromCentimetres: 'Centimetres',
-};
+const entryBoxes = ENTRY_BOXES;
+const unitOfBox = Object.fromEntries(ENTRY_BOXES.map((box, i) => [box, UNITS[i]]));
 // The order in which Clear empties the boxes, as in the window.
-const allBoxes = [...entryBoxes, 'RoundedYards', 'RoundedInches', 'RoundedMetres', 'Roundedcm'];
+const allBoxes = [...ENTRY_BOXES, ...ROUNDED_BOXES];
 
 let engine = null; // once loaded (engine-link.js)
 let separator = null; // until the browser's language or the user's pick gives it

@@ -5,6 +5,8 @@
 // count and the cost. The engine makes every text of it (bindEngine's buy); here they are only
 // placed, the cost beside the currency's symbol where Intl.NumberFormat puts it.
 
+import { boxesOfForm } from './form.js';
+
 // The shop's steps in the engine's order (the index is what the engine is given), as the address
 // writes them.
 export const steps = ['1/8yd', '1/4yd', '1/2yd', '1yd', '1cm', '10cm', '25cm', '50cm', '100cm'];
@@ -107,8 +109,7 @@ let onSettingsChange = () => {};
 let last = null; // the conversion the line was made for, { box, text, separator }
 const element = (id) => document.getElementById(id);
 
-const unitOfBox = { FromYards: 'Yards', FromInches: 'Inches', FromMetres: 'Metres',
-    FromCentimetres: 'Centimetres' };
+const { unitOfBox } = boxesOfForm;
 
 // Shows what the fields hold and names the minimum's unit and the price's length by the step.
 function showSettings() {

@@ -62,8 +62,9 @@ precompress_site() {
         -o -name '*.wasm' -o -name '*.txt' \) ! -path "$site/licences/*" -print0)
 }
 
-# assemble_site BUILD_WEB_DIR: BUILD_WEB_DIR/site from the page's files, the engine's entry built
-# in BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and the service worker.
+# assemble_site BUILD_WEB_DIR: BUILD_WEB_DIR/site from the page's files, the engine's entry and the
+# box names built in BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and
+# the service worker.
 assemble_site() {
     local build=$1 site=$1/site entry file version
     ensure_packages "${WEB_SITE_PACKAGES[@]}"
@@ -78,7 +79,7 @@ assemble_site() {
         esac
     done
     cp "$PROJECT_ROOT"/web/engine/*.js "$site/engine/"
-    for file in pellowind-engine.js pellowind-engine.wasm; do
+    for file in pellowind-engine.js pellowind-engine.wasm box-names.js; do
         entry=$(find "$build" -path "$site" -prune -o -name "$file" -type f -print -quit)
         [ -n "$entry" ] || { echo "assemble_site: no $file in $build" >&2; return 1; }
         cp "$entry" "$site/engine/"

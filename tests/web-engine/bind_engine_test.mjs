@@ -10,13 +10,15 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { bindEngine } from '../../web/engine/engine-calls.js';
 
 const calls = JSON.parse(await readFile(new URL('./client-calls.json', import.meta.url), 'utf8'));
 const expected = Object.fromEntries(calls.map(({ name, answer }) => [name, answer]));
 
 async function main() {
     const dir = path.resolve(process.argv[2]);
+    // The built folder's copy, beside the box names the build wrote for it.
+    const { bindEngine } =
+        await import(pathToFileURL(path.join(dir, 'web-engine', 'engine-calls.js')).href);
     const { default: createPellowindEngine } =
         await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
     const compiled = await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));

@@ -10,21 +10,24 @@ import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { bindEngine } from '../../web/engine/engine-calls.js';
 
-// The built entry under node, as bind_engine_test.mjs loads it.
+// The built entry under node with the built folder's calls over it (beside the box names the
+// build wrote for them), as bind_engine_test.mjs loads them.
 async function loadEntry(dir) {
+    const { bindEngine } =
+        await import(pathToFileURL(path.join(dir, 'web-engine', 'engine-calls.js')).href);
     const { default: createPellowindEngine } =
         await import(pathToFileURL(path.join(dir, 'pellowind-engine.js')).href);
     const compiled =
         await WebAssembly.compile(await readFile(path.join(dir, 'pellowind-engine.wasm')));
-    return createPellowindEngine({
+    const module = await createPellowindEngine({
         instantiateWasm(imports, receive) {
             WebAssembly.instantiate(compiled, imports)
                 .then((instance) => receive(instance, compiled));
             return {};
         },
     });
+    return bindEngine(module);
 }
 
 // A fixed sequence, so that a failure can be run again as it was.
@@ -146,8 +149,7 @@ function main() {
     const dir = path.resolve(process.argv[2]);
     const convert = process.argv[3];
     const wanted = Number(process.argv[4] || 100000);
-    return loadEntry(dir).then((loaded) => {
-        const engine = bindEngine(loaded);
+    return loadEntry(dir).then((engine) => {
         const random = generator(33);
         const failures = [];
         let lines = 0;

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-    allBoxes, boxesChangedFrom, boxShows, focusedId, openPage, readBoxes, serveHolding, sharedSiteAndBrowser, typeInto,
+    allBoxes, boxesChangedFrom, boxShows, entryBoxes, focusedId, openPage, readBoxes, roundedBoxes, serveHolding,
+    sharedSiteAndBrowser, typeInto,
 } from './support.mjs';
 
 // "2 3/4" yards in every box, in the order FromYards … Roundedcm.
@@ -18,6 +19,15 @@ const selection = (page, id) => page.evaluate((box) => {
 }, id);
 
 describe('converting', () => {
+    test('the boxes are the engine\'s, by the names and in the order the build took from it', async () => {
+        const page = await openPage(shared.browser, shared.site.url);
+        const ids = (selector) => page.evaluate((boxes) =>
+            [...document.querySelectorAll(boxes)].map((box) => box.id), selector);
+        assert.deepEqual(await ids('input.box:not(.rounded)'), entryBoxes);
+        assert.deepEqual(await ids('input.box.rounded'), roundedBoxes);
+        assert.deepEqual(page.errors, []);
+    });
+
     test('Enter converts the box it is pressed in and keeps the typed text, focus and caret', async () => {
         const page = await openPage(shared.browser, shared.site.url);
         await typeInto(page, 'FromYards', '2 3/4');

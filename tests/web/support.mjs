@@ -5,7 +5,7 @@ import { cp, mkdtemp, readFile } from 'node:fs/promises';
 import { createServer, request as forward } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, afterEach, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startNginx } from '../../scripts/lib/nginx-server.mjs';
@@ -16,8 +16,9 @@ export const projectRoot = resolve(here, '../..');
 export const siteDir = process.env.PELLOWIND_SITE || join(projectRoot, 'build-web/site');
 export const screenshotDir = process.env.PELLOWIND_SCREENSHOTS || join(projectRoot, 'build-web/screenshots');
 
-export const entryBoxes = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres'];
-export const roundedBoxes = ['RoundedYards', 'RoundedInches', 'RoundedMetres', 'Roundedcm'];
+// The boxes by the names the site's build wrote from the engine's, as the page has them.
+export const { ENTRY_BOXES: entryBoxes, ROUNDED_BOXES: roundedBoxes } =
+    await import(pathToFileURL(join(siteDir, 'engine', 'box-names.js')).href);
 export const allBoxes = [...entryBoxes, ...roundedBoxes];
 
 // Every breach of the page's policy, from any page or worker of any test: the page's own reports

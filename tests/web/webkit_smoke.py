@@ -21,8 +21,17 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = Path(__file__).resolve().parents[2]
 SITE = os.environ.get("PELLOWIND_SITE", str(ROOT / "build-web/site"))
-BOXES = ["FromYards", "FromInches", "FromMetres", "FromCentimetres",
-         "RoundedYards", "RoundedInches", "RoundedMetres", "Roundedcm"]
+
+
+def box_names(*lists):
+    """The boxes by the names the site's build wrote from the engine's, in the lists' order."""
+    module = (Path(SITE) / "engine" / "box-names.js").read_text(encoding="utf-8")
+    return [name for which in lists
+            for name in re.findall(r"'(\w+)'", re.search(rf"^export const {which} = (\[.*\]);$",
+                                                          module, re.MULTILINE).group(1))]
+
+
+BOXES = box_names("ENTRY_BOXES", "ROUNDED_BOXES")
 TWO_AND_THREE_QUARTER_YARDS = ["2 3/4", "99", "2.5146099", "251.46099", "2 3/4", "99 ", "2.6", "251.5"]
 
 results = {"passed": 0, "failed": 0}

@@ -3,9 +3,11 @@
 // the tests), so that what is measured and tested there is what the page runs. A module of its
 // own: it defines nothing outside itself.
 
-export const UNITS = ['Yards', 'Inches', 'Metres', 'Centimetres'];
-export const BOXES = ['FromYards', 'FromInches', 'FromMetres', 'FromCentimetres', 'RoundedYards',
-    'RoundedInches', 'RoundedMetres', 'Roundedcm'];
+import { ENTRY_BOXES, ROUNDED_BOXES, UNITS } from './box-names.js';
+
+// The eight boxes in the order the entry gives their texts, named in one literal in the answer
+// below, which node builds faster than an object given its names one by one in a loop.
+const [b0, b1, b2, b3, b4, b5, b6, b7] = [...ENTRY_BOXES, ...ROUNDED_BOXES];
 
 // The calls of the page over a loaded module. The module does all the reading, arithmetic and
 // writing; here texts only cross the boundary, as UTF-8 bytes in the module's buffer
@@ -82,11 +84,10 @@ export function bindEngine(module) {
                 return { error: errorOf(answer) };
             }
             const t = texts(length);
-            // In BOXES' order.
             return {
                 texts: {
-                    FromYards: t[0], FromInches: t[1], FromMetres: t[2], FromCentimetres: t[3],
-                    RoundedYards: t[4], RoundedInches: t[5], RoundedMetres: t[6], Roundedcm: t[7],
+                    [b0]: t[0], [b1]: t[1], [b2]: t[2], [b3]: t[3],
+                    [b4]: t[4], [b5]: t[5], [b6]: t[6], [b7]: t[7],
                 },
             };
         },
