@@ -9,6 +9,7 @@
 
 import { ENTRY_BOXES, ROUNDED_BOXES, UNITS } from './engine/box-names.js';
 import { errorLines } from './error_lines.js';
+import { tr } from './i18n.js';
 
 const entryBoxes = ENTRY_BOXES;
 const unitOfBox = Object.fromEntries(ENTRY_BOXES.map((box, i) => [box, UNITS[i]]));
@@ -17,7 +18,6 @@ const allBoxes = [...ENTRY_BOXES, ...ROUNDED_BOXES];
 
 let engine = null; // once loaded (engine-link.js)
 let separator = null; // until the browser's language or the user's pick gives it
-let texts = {};
 
 // The entry box the user typed in last (null before any), and where its caret was left.
 let typed = null;
@@ -43,18 +43,10 @@ const listeners = { conversion: [], typed: [], clear: [] };
 
 const box = (id) => document.getElementById(id);
 
-// The translation of `source` in `context` (the window's contexts: "TForm1" for the form's
-// captions, "ErrorDisplay" for messages, "Page" for what only the page says), with %1, %2 …
-// filled in, or `source`.
-export function tr(context, source, ...args) {
-    const text = texts[context]?.[source] || source;
-    return text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= args.length ? args[n - 1] : whole));
-}
-
-// Shows the form's captions, box names and messages from `dict`, { context: { source:
-// translation } }; an empty dict gives English again.
-export function applyTexts(dict) {
-    texts = dict || {};
+// Shows the form's captions, box names and messages in the page's language (i18n.js's tr, in the
+// window's contexts: "TForm1" for the form's captions, "ErrorDisplay" for messages, "Page" for
+// what only the page says).
+export function applyTexts() {
     for (const element of document.querySelectorAll('[data-tr]')) {
         element.dataset.source ??= element.textContent;
         element.textContent = tr(element.dataset.tr, element.dataset.source);

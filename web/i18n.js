@@ -37,7 +37,8 @@ export function chooseLanguage(wanted, available = languages) {
     return english;
 }
 
-// The translation of an English text in the page's language, with %1, %2 … filled in.
+// The translation of an English text in the page's language, with %1, %2 … filled in: the page's
+// one tr, for every module of it.
 export function tr(context, source, ...args) {
     const text = dictionary[context]?.[source] ?? source;
     return text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= args.length ? args[n - 1] : whole));
@@ -71,7 +72,7 @@ function store(key, value) {
 
 // Writes the current language's texts into the page, the elements added since included.
 export function translatePage() {
-    hooks.applyTexts(dictionary);
+    hooks.applyTexts();
 }
 
 function languageName(language) {
@@ -196,7 +197,7 @@ export function useSeparatorForVisit(separator) {
 
 // Sets the page's language and separator from the user's picks or the browser, and shows the
 // pickers in `pickerContainer`.
-//   applyTexts(dict): the form's writer of the page's texts
+//   applyTexts(): the form's writer of the page's texts, which it takes from tr
 //   setSeparator(separator): hands the separator to the form
 //   browserSeparator: a promise of the engine's separator for the browser's first language
 export async function startLanguages({ applyTexts, setSeparator, browserSeparator: fromEngine,

@@ -6,12 +6,12 @@ import { announceConversion, forgetAnnounced, startAnnouncing } from './announce
 import { browserDecimalText, loadEngine } from './engine-link.js';
 import {
     applyTexts, boxesOfForm, currentSeparator, onClear, onConversion, onTypedChange,
-    restoreConversion, setSeparator, showStatus, startForm, tr,
+    restoreConversion, setSeparator, showStatus, startForm,
 } from './form.js';
 import { startFractionKeys } from './fraction-keys.js';
 import { openHelp } from './help.js';
 import { noteClear, noteConversion, noteTypedChange, startHistory, translateHistory } from './history.js';
-import { currentLanguage, onLanguageChange, startLanguages, useSeparatorForVisit } from './i18n.js';
+import { currentLanguage, onLanguageChange, startLanguages, tr, useSeparatorForVisit } from './i18n.js';
 import { startSharing } from './sharing.js';
 import { showPurchase, startShop, translateShop } from './shop.js';
 import { registerServiceWorker } from './sw-register.js';
