@@ -2,7 +2,7 @@
 """The engine's client and worker in real browsers, as a page uses them: engine-client.js starts
 the worker, which loads pellowind-engine.js and .wasm; every call of client-calls.json
 (conversions, each error class, the separator rule, the widest texts) is made once, in order, and
-its answer compared with the table's, a conversion's with the sequence number the client gave it.
+its answer compared with the table's, all of them asked for before the first answer comes.
 Chromium headless, and WebKitGTK's MiniBrowser (what iPhones run) under Xvfb, both through
 Selenium; errors are caught in the WebAssembly, so this also shows that both engines run its
 exceptions.
@@ -78,13 +78,8 @@ def main():
         print(f'{name}: {text}')
         return 1
     got = json.loads(text)
-    # Each request gets the next number, from 1, and a conversion's answer carries its own.
-    expected = {call['name']: {'sequence': number, **call['answer']}
-                if call['call'] == 'convert' else call['answer']
-                for number, call in enumerate(calls, 1)}
+    expected = {call['name']: call['answer'] for call in calls}
     answers = got['answers']
-    last = len(calls) + 1
-    expected['sequences'], answers['sequences'] = list(range(1, last)) + [last] * 3, got['sequences']
     wrong = [key for key in sorted(expected.keys() | answers.keys())
              if expected.get(key) != answers.get(key)]
     for key in wrong:

@@ -18,17 +18,11 @@
 //   here.separatorFor(',') -> ','             here.widestTexts(',') -> [...]
 //
 //   const engine = await startEngine(baseUrl, compiled);   // the worker; compiles if not given
-//   const answer = await engine.convert('Yards', '2 3/4', '.');   // as above, with its sequence
+//   const answer = await engine.convert('Yards', '2 3/4', '.');   // as above
 //   await engine.separatorFor(',')   -> ','        await engine.widestTexts(',') -> [...]
 //
-// Dropping late results: the worker answers in order, one request at a time, and every request
-// gets the next sequence number (engine.lastSequence is the latest one given out). When any box
-// changes, the page notes `const changedAt = engine.lastSequence`; an answer whose `sequence` is
-// not above the last such mark was asked for before the change and is dropped:
-//   box.addEventListener('input', () => { changedAt = engine.lastSequence; });
-//   const answer = await engine.convert(unit, text, separator);
-//   if (answer.sequence <= changedAt) return;   // a box changed meanwhile
-// Each promise also carries its number as `.sequence`, known before the answer comes.
+// Whether an answer is still wanted when it comes is the caller's to judge (the form counts the
+// changes of its boxes); the client only gives each promise its own answer.
 
 const here = () => new URL('.', import.meta.url);
 
@@ -60,7 +54,7 @@ export async function startEngine(baseUrl = here(), compiled = null) {
     compiled ??= compileEngine(baseUrl);
     const worker = new Worker(new URL('engine-worker.js', baseUrl), { type: 'module' });
     const waiting = new Map();
-    let lastSequence = 0;
+    let lastRequest = 0;
 
     await new Promise((resolve, reject) => {
         worker.onerror = (event) => {
@@ -93,28 +87,22 @@ export async function startEngine(baseUrl = here(), compiled = null) {
         waiting.clear();
     };
 
+    // Each request under a number of its own, which its answer carries back to its promise.
     function ask(call, args) {
-        const sequence = ++lastSequence;
+        const sequence = ++lastRequest;
         const promise = new Promise((resolve, reject) => {
             waiting.set(sequence, { resolve, reject });
         });
         worker.postMessage({ sequence, call, args });
-        return Object.assign(promise, { sequence });
+        return promise;
     }
 
     return {
-        get lastSequence() { return lastSequence; },
         convert(unit, text, separator) {
-            const promise = ask('convert', [unit, String(text), String(separator)]);
-            return Object.assign(promise.then((answer) => ({ sequence: promise.sequence, ...answer })),
-                { sequence: promise.sequence });
+            return ask('convert', [unit, String(text), String(separator)]);
         },
-        // bindEngine's buy, answered with its sequence as convert is.
-        buy(...args) {
-            const promise = ask('buy', args);
-            return Object.assign(promise.then((answer) => ({ sequence: promise.sequence, ...answer })),
-                { sequence: promise.sequence });
-        },
+        // bindEngine's buy.
+        buy(...args) { return ask('buy', args); },
         separatorFor(decimalText) { return ask('separatorFor', [String(decimalText)]); },
         widestTexts(separator) { return ask('widestTexts', [String(separator)]); },
     };
