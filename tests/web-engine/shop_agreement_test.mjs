@@ -218,7 +218,11 @@ function main() {
                     tally.priced += cost !== undefined;
                     tally.minimum += minimum !== null;
                 }
-                if (JSON.stringify(answer) !== JSON.stringify(expected)) {
+                // The command line's JSON carries an error's class and message; the entry's answer
+                // also says its cause and hint, which this comparison leaves to the page's tests.
+                const compared = answer.error === undefined ? answer
+                    : { error: { className: answer.error.className, message: answer.error.message } };
+                if (JSON.stringify(compared) !== JSON.stringify(expected)) {
                     say(`line ${i + 1} "${text} ${UNIT_WORDS[unit]}": command line `
                         + `${JSON.stringify(expected)}, entry ${JSON.stringify(answer)}`);
                 }
