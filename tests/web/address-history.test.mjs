@@ -29,9 +29,11 @@ describe('the address', () => {
             return [...fields];
         }), [['yd', '2 3/4'], ['sep', '.']]);
         await page.keyboard.type('x');
-        assert.equal(new URLSearchParams(new URL(page.url()).hash.slice(1)).get('yd'), '2 3/4x');
+        // Read in the page: Playwright's page.url() hears of a replaced address only a moment later.
+        const hash = () => page.evaluate(() => location.hash);
+        assert.equal(new URLSearchParams((await hash()).slice(1)).get('yd'), '2 3/4x');
         await page.click('#ClearBtn');
-        assert.equal(new URL(page.url()).hash, '');
+        assert.equal(await hash(), '');
         // Replaced, never pushed: Back still leaves the page as before.
         assert.equal(await page.evaluate(() => history.length), length);
         await page.context().close();
