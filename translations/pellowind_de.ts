@@ -153,6 +153,10 @@
         <translation>Neu laden</translation>
     </message>
     <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

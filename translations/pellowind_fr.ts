@@ -153,6 +153,10 @@
         <translation>Recharger</translation>
     </message>
     <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -153,6 +153,10 @@
         <translation>Ricarica</translation>
     </message>
     <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -153,6 +153,10 @@
         <translation>Opnieuw laden</translation>
     </message>
     <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

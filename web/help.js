@@ -19,9 +19,29 @@ let history = []; // the topics shown before it
 let requests = 0; // counts the topics asked for; only the last one asked for is shown
 let returnFocus = null;
 
+// The folder of this version of the page's files, which the help's texts and pictures lie in.
+const ownFolder = new URL('./', import.meta.url);
+
+// A topic's HTML as nodes, its pictures' addresses (written from the page's folder) made this
+// version's own: parsed in a template, where nothing loads, so that no picture is asked for twice.
+function withOwnPictures(html) {
+    const template = document.createElement('template');
+    template.innerHTML = html;
+    for (const picture of template.content.querySelectorAll('img')) {
+        picture.src = new URL(picture.getAttribute('src'), ownFolder).href;
+        if (picture.hasAttribute('srcset')) {
+            picture.srcset = picture.getAttribute('srcset').split(',').map((candidate) => {
+                const [address, ...size] = candidate.trim().split(/\s+/);
+                return [new URL(address, ownFolder).href, ...size].join(' ');
+            }).join(', ');
+        }
+    }
+    return template.content;
+}
+
 function fetchTopics(language) {
     if (!documents.has(language)) {
-        const request = fetch(`help/${language}.json`).then((response) => {
+        const request = fetch(new URL(`help/${language}.json`, ownFolder)).then((response) => {
             if (!response.ok) throw new Error(`help/${language}.json: ${response.status}`);
             return response.json();
         });
@@ -71,7 +91,7 @@ async function show(topic) {
         html = `<h2>${tr('HelpWindow', 'Help')}</h2><p>${tr('Page', 'The help could not be loaded.')}</p>`;
     }
     if (request !== requests) return; // another topic or language was asked for meanwhile
-    article.innerHTML = html;
+    article.replaceChildren(withOwnPictures(html));
     const heading = article.querySelector('h2');
     if (heading) {
         heading.id = 'help-title';

@@ -86,7 +86,8 @@ function languageName(language) {
 
 async function loadDictionary(language) {
     if (language === english) return {};
-    const response = await fetch(`i18n/${language}.json`);
+    // Beside this module: the texts of the version of the page that runs.
+    const response = await fetch(new URL(`i18n/${language}.json`, import.meta.url));
     if (!response.ok) throw new Error(`i18n/${language}.json: ${response.status}`);
     return response.json();
 }

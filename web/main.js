@@ -22,8 +22,10 @@ if (fromAddress?.separator)
     useSeparatorForVisit(fromAddress.separator);
 
 let shown = { box: null, text: '', separator: null };
+let typedSinceConversion = false;
 onTypedChange((conversion) => {
     shown = conversion;
+    typedSinceConversion = conversion.text !== '';
     keepInAddress(conversion);
     showPurchase(conversion);
     noteTypedChange(conversion);
@@ -31,6 +33,7 @@ onTypedChange((conversion) => {
         forgetAnnounced();
 });
 onConversion((conversion) => {
+    typedSinceConversion = false;
     keepInAddress(conversion);
     showPurchase(conversion);
     noteConversion(conversion);
@@ -72,4 +75,4 @@ startLanguages({
     browserSeparator: engine.then((ready) => ready.separatorFor(browserDecimalText())),
     pickerContainer: document.getElementById('settings'),
 });
-registerServiceWorker();
+registerServiceWorker({ unchanged: () => !typedSinceConversion });

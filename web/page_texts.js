@@ -26,9 +26,10 @@ var pageTexts = [
         "Pellowind needs a browser that runs WebAssembly. Open this page in a current browser."),
     QT_TRANSLATE_NOOP("Page", "The converter could not be loaded. Reload the page to try again."),
 
-    // A new version, once cached, offered to the user.
+    // A new version, once cached, offered to the user: taken at once, or later (the notice goes).
     QT_TRANSLATE_NOOP("Page", "A new version of Pellowind is ready."),
     QT_TRANSLATE_NOOP("Page", "Reload"),
+    QT_TRANSLATE_NOOP("Page", "Later"),
 
     // The error dialog's button.
     QT_TRANSLATE_NOOP("Page", "OK"),

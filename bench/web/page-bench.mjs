@@ -137,8 +137,8 @@ async function keyToTexts(browser, url) {
         }
         const keys = await page.evaluate(() => window.keys);
         const expected = await page.evaluate(async ({ asked, ids, unitOf }) => {
-            const { startEngine } = await import('./engine/engine-client.js');
-            const engine = await startEngine(new URL('engine/', location.href).href);
+            const { startEngine } = await import(new URL('engine/engine-client.js', document.querySelector('script[type="module"]').src).href);
+            const engine = await startEngine(new URL('engine/', document.querySelector('script[type="module"]').src).href);
             return Promise.all(asked.map(async ([box, text]) => {
                 const { texts } = await engine.convert(unitOf[box], text, '.');
                 return ids.map((id) => (id === box ? text : texts[id]));
@@ -165,9 +165,9 @@ async function keyToTexts(browser, url) {
 async function atOnceTimes(browser, url) {
     const { context, page } = await throttledPage(browser, url);
     const { limit, rows } = await page.evaluate(async () => {
-        const { atOnceLimit } = await import('./engine-link.js');
-        const { startPageEngine } = await import('./engine/engine-client.js');
-        const engine = await startPageEngine(new URL('engine/', location.href).href);
+        const { atOnceLimit } = await import(new URL('engine-link.js', document.querySelector('script[type="module"]').src).href);
+        const { startPageEngine } = await import(new URL('engine/engine-client.js', document.querySelector('script[type="module"]').src).href);
+        const engine = await startPageEngine(new URL('engine/', document.querySelector('script[type="module"]').src).href);
         let seed = 1;
         const digit = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String(seed % 10); };
         const shapes = {

@@ -37,14 +37,32 @@ make_site_icons() {
     rm -f "$out/tmp.png"
 }
 
-# The service worker with its list of files and a version made from their contents: any change
-# to any cached file makes a new version, and an unchanged site keeps its version.
-write_service_worker() {
-    local site=$1 files version list
-    files=$(site_cached_files "$site")
-    version=$(cd "$site" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-    list=$(printf '%s\n' "$files" | sed 's|^index\.html$|./|' | sed "s|.*|'&'|" | paste -sd, -)
-    sed -e "s|@VERSION@|$version|" -e "s|\[@FILES@\]|[$list]|" "$PROJECT_ROOT/web/sw.js" >"$site/sw.js"
+# The site's version, made from the contents of every file the service worker caches: any change
+# to any of them makes a new version, and an unchanged site keeps its version.
+site_version() {
+    local site=$1
+    (cd "$site" && site_cached_files . | xargs sha256sum | sha256sum | cut -c1-16)
+}
+
+# version_site SITE_DIR: every file the page loads moved into v/VERSION/, so that each version's
+# files have names of their own (a tab keeps running one version while another takes the next, and
+# a host may cache them for good), with index.html pointing there; what must keep its address stays
+# at the top: index.html, the manifests and their icons, and the licences. Then the service worker
+# with the version and its list of files. Prints the version.
+version_site() {
+    local site=$1 version entry list
+    version=$(site_version "$site")
+    mkdir -p "$site/v/$version"
+    for entry in "$site"/* ; do
+        case $(basename "$entry") in
+            index.html | manifest*.webmanifest | icons | licences | v) ;;
+            *) mv "$entry" "$site/v/$version/" ;;
+        esac
+    done
+    # The page's own scripts and style sheets (relative addresses of .js and .css files).
+    sed -i -E "s#(href|src)=\"([a-z][a-z0-9_-]*\.(js|css))\"#\\1=\"v/$version/\\2\"#g" "$site/index.html"
+    list=$(cd "$site" && site_cached_files . | sed 's|^index\.html$|./|' | sed "s|.*|'&'|" | paste -sd, -)
+    sed -e "s|@VERSION@|$version|" -e "s|\[@FILES@\]|[$list]|" "$WEB_SOURCE/sw.js" >"$site/sw.js"
     echo "$version"
 }
 
@@ -62,25 +80,29 @@ precompress_site() {
         -o -name '*.wasm' -o -name '*.txt' \) ! -path "$site/licences/*" -print0)
 }
 
-# assemble_site BUILD_WEB_DIR: BUILD_WEB_DIR/site from the page's files, the engine's entry and the
-# box names built in BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and
-# the service worker.
+# assemble_site BUILD_WEB_DIR [SITE_DIR]: SITE_DIR (BUILD_WEB_DIR/site unless told) from the page's
+# files (web/, or PELLOWIND_WEB_SOURCE), the engine's entry and the box names built in
+# BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and the service worker,
+# versioned (version_site).
 assemble_site() {
-    local build=$1 site=$1/site entry file version
+    local build=$1 site=${2:-$1/site} entry file version
+    WEB_SOURCE=${PELLOWIND_WEB_SOURCE:-$PROJECT_ROOT/web}
     ensure_packages "${WEB_SITE_PACKAGES[@]}"
     rm -rf "$site"
     mkdir -p "$site/engine"
-    for file in index.html style.css help.css noscript.css manifest.webmanifest "$PROJECT_ROOT"/web/*.js; do
+    for file in index.html style.css help.css noscript.css manifest.webmanifest "$WEB_SOURCE"/*.js; do
         file=$(basename "$file")
         # The worker is written below; the page's texts for lupdate are never loaded.
         case $file in
             sw.js | page_texts.js) ;;
-            *) cp "$PROJECT_ROOT/web/$file" "$site/" ;;
+            *) cp "$WEB_SOURCE/$file" "$site/" ;;
         esac
     done
-    cp "$PROJECT_ROOT"/web/engine/*.js "$site/engine/"
+    cp "$WEB_SOURCE"/engine/*.js "$site/engine/"
     for file in pellowind-engine.js pellowind-engine.wasm box-names.js; do
-        entry=$(find "$build" -path "$site" -prune -o -name "$file" -type f -print -quit)
+        # Never from a site assembled before, which has copies of them.
+        entry=$(find "$build" -path "$site" -prune -o -path "$build/site" -prune -o -name "$file" -type f \
+            -print -quit)
         [ -n "$entry" ] || { echo "assemble_site: no $file in $build" >&2; return 1; }
         cp "$entry" "$site/engine/"
     done
@@ -89,7 +111,7 @@ assemble_site() {
         source "$PROJECT_ROOT/scripts/lib/web-help.sh"
         assemble_help "$site"
     fi
-    version=$(write_service_worker "$site")
+    version=$(version_site "$site")
     precompress_site "$site"
     echo "Site: $site (version $version)"
 }

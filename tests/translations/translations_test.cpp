@@ -24,6 +24,7 @@ const SameWord sameWords[] = {
     { "fr", "Yards, exact" }, { "fr", "Navigation" }, // the French word is spelled the same
     { "nl", "(exact)" }, // "exact" is Dutch
     { "nl", "Help" }, // Dutch programs say "Help"
+    { "nl", "Later" }, // "later" is Dutch
     // The page's error dialog button, as these languages' own buttons say it.
     { "de", "OK" }, { "fr", "OK" }, { "it", "OK" }, { "nl", "OK" },
     { "fr", "Point (2.75)" }, // "point" is the French word for the decimal point

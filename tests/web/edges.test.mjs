@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { openPage, serveHolding, sharedSiteAndBrowser, siteDir, takeViolations } from './support.mjs';
+import { openPage, serveHolding, sharedSiteAndBrowser, siteDir, takeViolations, versioned } from './support.mjs';
 
 const shared = sharedSiteAndBrowser();
 
@@ -34,7 +34,8 @@ test('the policy refuses an inline script and style, and the check sees it', asy
 });
 
 test('the policy is sent as a header too, for the workers, with what only a header can say', async () => {
-    const response = await fetch(shared.site.url.replace('localhost', '127.0.0.1') + 'engine/engine-worker.js');
+    const worker = await versioned('engine/engine-worker.js');
+    const response = await fetch(shared.site.url.replace('localhost', '127.0.0.1') + worker);
     const page = await readFile(join(siteDir, 'index.html'), 'utf8');
     const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/.exec(page)[1];
     const header = response.headers.get('content-security-policy');
@@ -44,7 +45,7 @@ test('the policy is sent as a header too, for the workers, with what only a head
 });
 
 test('the language picked last wins, however late the first one\'s texts arrive', async () => {
-    const french = JSON.parse(await readFile(join(siteDir, 'i18n/fr.json'), 'utf8'));
+    const french = JSON.parse(await readFile(join(siteDir, await versioned('i18n/fr.json')), 'utf8'));
     const slow = await serveHolding('/de.json');
     try {
         const page = await openPage(shared.browser, slow.url);
@@ -56,10 +57,10 @@ test('the language picked last wins, however late the first one\'s texts arrive'
         const arrived = page.waitForEvent('requestfinished', (request) => request.url().endsWith('/de.json'));
         slow.release();
         await arrived;
-        await page.evaluate(async () => {
-            await (await fetch('i18n/de.json', { cache: 'no-store' })).json();
+        await page.evaluate(async (german) => {
+            await (await fetch(german, { cache: 'no-store' })).json();
             await new Promise((resolve) => setTimeout(resolve, 0));
-        });
+        }, await versioned('i18n/de.json'));
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
         assert.equal(await page.textContent('#CalculateBtn'), french.TForm1.Calculate);
         assert.equal(await page.inputValue('#language-choice'), 'fr');

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
     axeViolations, boxesChangedFrom, focusedId, launch, openPage, readBoxes, screenshotDir, serve,
-    siteCopy, siteDir, typeInto,
+    siteCopy, siteDir, typeInto, versioned,
 } from './support.mjs';
 
 const phone = { width: 360, height: 640 };
@@ -28,10 +28,10 @@ after(async () => {
 });
 
 const dictionary = async (language) => (language === 'en' ? {} : JSON.parse(
-    await readFile(join(siteDir, 'i18n', `${language}.json`), 'utf8')));
+    await readFile(join(siteDir, await versioned(`i18n/${language}.json`)), 'utf8')));
 const siteManifest = async (name) => JSON.parse(await readFile(join(siteDir, name), 'utf8'));
 const helpTopics = async (language) => JSON.parse(
-    await readFile(join(siteDir, 'help', `${language}.json`), 'utf8'));
+    await readFile(join(siteDir, await versioned(`help/${language}.json`)), 'utf8'));
 
 // The heading a topic shows first, which the help panel is named by.
 const heading = (topic) => topic.html.match(/<h2>(.*?)<\/h2>/s)[1];
@@ -123,11 +123,11 @@ describe('help', () => {
             const topics = await helpTopics(language);
             await page.click('#HelpBtn');
             for (const [key, topic] of Object.entries(topics)) {
-                await page.evaluate(async (target) => (await import('./help.js')).openHelp(target), key);
+                await page.evaluate(async (target) => (await import(new URL('help.js', document.querySelector('script[type="module"]').src).href)).openHelp(target), key);
                 await waitForTopic(page, heading(topic));
                 assert.deepEqual(await helpFit(page), [], `${language} ${key}`);
             }
-            await page.evaluate(async () => (await import('./help.js')).openHelp('1000'));
+            await page.evaluate(async () => (await import(new URL('help.js', document.querySelector('script[type="module"]').src).href)).openHelp('1000'));
             await waitForTopic(page, heading(topics['1000']));
             const picture = await page.evaluate(async () => {
                 const image = document.querySelector('#help img');

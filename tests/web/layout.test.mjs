@@ -30,8 +30,8 @@ before(async () => {
 // The engine's widest texts for both separators, and scientific ones of the widest kind.
 async function longestTexts(page) {
     const widest = await page.evaluate(async () => {
-        const { startEngine } = await import('./engine/engine-client.js');
-        const engine = await startEngine(new URL('engine/', location.href).href);
+        const { startEngine } = await import(new URL('engine/engine-client.js', document.querySelector('script[type="module"]').src).href);
+        const engine = await startEngine(new URL('engine/', document.querySelector('script[type="module"]').src).href);
         return [...await engine.widestTexts('.'), ...await engine.widestTexts(',')];
     });
     assert.ok(widest.length >= 2);

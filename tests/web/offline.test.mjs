@@ -1,13 +1,13 @@
-// Served as a static host serves it; installable; offline once opened, every response then from
-// the service worker; a new version offered, and taken whole, replacing the old cache.
+// Served as a static host serves it, no path climbing out of it; installable; offline once opened,
+// at each of its addresses, every response then from the service worker.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { boxesChangedFrom, chromiumOptions, climbingPaths, launch, openPage, rawGet, serve, siteCopy,
-    siteDir, typeInto, watchPolicy } from './support.mjs';
+import { boxesChangedFrom, chromiumOptions, climbingPaths, controlledPage, launch, rawGet, serve, siteCopy,
+    siteDir, typeInto, versioned, watchPolicy } from './support.mjs';
 
 let browser;
 before(async () => {
@@ -17,25 +17,15 @@ after(async () => {
     await browser?.close();
 });
 
-// The page once its service worker controls it and has cached the site.
-async function controlledPage(url) {
-    const page = await openPage(browser, url);
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-    });
-    return page;
-}
-
 test('each file is sent precompressed with its type', async () => {
     const site = await serve();
     try {
         const rows = [
             { path: '', accept: 'gzip, deflate, br', encoding: 'br', type: 'text/html; charset=utf-8' },
-            { path: 'engine/pellowind-engine.wasm', accept: 'gzip, br', encoding: 'br', type: 'application/wasm' },
-            { path: 'style.css', accept: 'gzip', encoding: 'gzip', type: 'text/css; charset=utf-8' },
-            { path: 'main.js', accept: '', encoding: null, type: 'text/javascript; charset=utf-8' },
+            { path: await versioned('engine/pellowind-engine.wasm'), accept: 'gzip, br', encoding: 'br', type: 'application/wasm' },
+            { path: await versioned('style.css'), accept: 'gzip', encoding: 'gzip', type: 'text/css; charset=utf-8' },
+            { path: await versioned('main.js'), accept: '', encoding: null, type: 'text/javascript; charset=utf-8' },
+            { path: 'sw.js', accept: 'gzip', encoding: 'gzip', type: 'text/javascript; charset=utf-8' },
             { path: 'manifest.webmanifest', accept: 'br', encoding: 'br', type: 'application/manifest+json' },
             { path: 'icons/pellowind-512.png', accept: 'br', encoding: null, type: 'image/png' },
         ];
@@ -92,7 +82,7 @@ test('Chromium finds the page installable', async () => {
 
 test('with the server stopped, a reload converts and shows help, every response from the service worker', async () => {
     const site = await serve(await siteCopy());
-    const page = await controlledPage(site.url);
+    const page = await controlledPage(browser, site.url);
     await site.stop();
     const responses = [];
     page.context().on('response', (response) => responses.push(response));
@@ -111,7 +101,7 @@ test('with the server stopped, a reload converts and shows help, every response 
 
 test('offline, the page opens at each of its addresses', async () => {
     const site = await serve(await siteCopy());
-    const page = await controlledPage(site.url);
+    const page = await controlledPage(browser, site.url);
     await site.stop();
     const addresses = [
         { path: '', help: false },
@@ -134,36 +124,4 @@ test('offline, the page opens at each of its addresses', async () => {
         }
     }
     await page.context().close();
-});
-
-test('a new version is offered once cached, and taken whole, dropping the old cache', async () => {
-    const dir = await siteCopy();
-    const site = await serve(dir);
-    try {
-        const page = await controlledPage(site.url);
-        const oldCaches = await page.evaluate(() => caches.keys());
-        // What a new build does: a changed file, and the worker's version with it.
-        const change = async (file, edit) => {
-            const path = join(dir, file);
-            await writeFile(path, edit(await readFile(path, 'utf8')));
-            for (const suffix of ['.gz', '.br'])
-                await rm(path + suffix, { force: true });
-        };
-        await change('style.css', (text) => `${text}\n/* new version */\n`);
-        await change('sw.js', (text) => text.replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
-
-        await page.reload();
-        await page.locator('#update').waitFor();
-        const styleNow = () => page.evaluate(async () => (await fetch('style.css')).text());
-        assert.doesNotMatch(await styleNow(), /new version/);
-        await Promise.all([page.waitForEvent('load'), page.click('#UpdateBtn')]);
-        await page.locator('#status').waitFor({ state: 'hidden' });
-        assert.match(await styleNow(), /new version/);
-        assert.deepEqual(await page.evaluate(() => caches.keys()), ['pellowind-next']);
-        assert.equal(oldCaches.length, 1);
-        assert.notEqual(oldCaches[0], 'pellowind-next');
-        await page.context().close();
-    } finally {
-        await site.stop();
-    }
 });

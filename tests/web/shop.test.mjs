@@ -88,7 +88,7 @@ test('the cost beside the currency as each language writes it', async () => {
         ['41.22', 'E1', 'en', null],
     ];
     const shown = await page.evaluate(async (list) => {
-        const { costWithCurrency } = await import('./shop.js');
+        const { costWithCurrency } = await import(new URL('shop.js', document.querySelector('script[type="module"]').src).href);
         return list.map(([cost, currency, language]) => costWithCurrency(cost, currency, language));
     }, rows);
     assert.deepEqual(shown, rows.map((row) => row[3]));

@@ -1,7 +1,8 @@
 // What the page's browser tests share: the built site served as a static host serves it, Debian's
 // Chromium driven through Playwright, and reading the boxes as a person sees them.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile } from 'node:fs/promises';
+import { execFile } from 'node:child_process';
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { createServer, request as forward } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -126,6 +127,39 @@ export function climbingPaths(file, base = '/') {
         `${base}${step.repeat(12)}etc/passwd`]);
 }
 
+// The version of the site in `dir` (its service worker names it), and where a file of the page
+// lies in it: every file the page loads is under v/VERSION/.
+export async function siteVersion(dir = siteDir) {
+    return /const VERSION = '([0-9a-f]+)'/.exec(await readFile(join(dir, 'sw.js'), 'utf8'))[1];
+}
+export async function versioned(path, dir = siteDir) {
+    return `v/${await siteVersion(dir)}/${path}`;
+}
+
+// A new version of the site, built as scripts/web builds it (the engine from the same build) from
+// the tree's web/ with one change: `edit(index.html's text)`. Resolves to its folder.
+export async function buildSiteWith(edit) {
+    const web = await mkdtemp(join(tmpdir(), 'pellowind-web-'));
+    await cp(join(projectRoot, 'web'), web, { recursive: true });
+    const page = join(web, 'index.html');
+    await writeFile(page, edit(await readFile(page, 'utf8')));
+    const out = await mkdtemp(join(tmpdir(), 'pellowind-site-'));
+    await new Promise((resolveBuild, reject) => {
+        execFile('bash', ['-c', 'source scripts/lib/common.sh && source scripts/lib/web-site.sh && assemble_site "$1" "$2"',
+            'bash', dirname(siteDir), out], { cwd: projectRoot, env: { ...process.env, PELLOWIND_WEB_SOURCE: web } },
+        (error, stdout, stderr) => (error ? reject(new Error(`${error.message}\n${stderr}`)) : resolveBuild()));
+    });
+    await rm(web, { recursive: true, force: true });
+    return out;
+}
+
+// Deploys the site in `from` into `dir`, as a host's folder is replaced: the old files gone.
+export async function deploy(from, dir) {
+    for (const entry of await readdir(dir))
+        await rm(join(dir, entry), { recursive: true, force: true });
+    await cp(from, dir, { recursive: true });
+}
+
 // A copy of the site that a test may change, as a new build would.
 export async function siteCopy() {
     const dir = await mkdtemp(join(tmpdir(), 'pellowind-site-'));
@@ -240,4 +274,15 @@ export function hiddenFromView(page, ids) {
 // Waits until the box `id` shows `text`.
 export async function boxShows(page, id, text) {
     await page.waitForFunction(([box, wanted]) => document.getElementById(box).value === wanted, [id, text]);
+}
+
+// The page once its service worker controls it and has cached the site.
+export async function controlledPage(browser, url, options = {}) {
+    const page = await openPage(browser, url, options);
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    });
+    return page;
 }
