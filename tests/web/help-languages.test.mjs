@@ -139,7 +139,8 @@ describe('help', () => {
             assert.ok(picture.width > 0 && picture.width <= picture.room, `${language}: ${picture.width} px in ${picture.room}`);
             // The page's help shows the page, at phone and desktop width, in the page's language.
             const own = language === 'en' ? '' : `_${language}`;
-            assert.deepEqual(picture.shown, [`help/page-phone${own}.png`, `help/page-desktop${own}.png`]);
+            assert.deepEqual(picture.shown, [await versioned(`help/page-phone${own}.png`),
+                await versioned(`help/page-desktop${own}.png`)].map((path) => new URL(path, site.url).href));
             const helpWidth = await page.evaluate(() => document.getElementById('help').getBoundingClientRect().width);
             assert.equal(helpWidth, phone.width);
             await page.context().close();
