@@ -109,7 +109,7 @@ assemble_site() {
     make_site_icons "$site/icons"
     if [ -f "$PROJECT_ROOT/scripts/lib/web-help.sh" ]; then
         source "$PROJECT_ROOT/scripts/lib/web-help.sh"
-        assemble_help "$site"
+        assemble_help "$site" "$build"
     fi
     version=$(version_site "$site")
     precompress_site "$site"

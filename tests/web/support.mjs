@@ -145,8 +145,10 @@ export async function buildSiteWith(edit) {
     await writeFile(page, edit(await readFile(page, 'utf8')));
     const out = await mkdtemp(join(tmpdir(), 'pellowind-site-'));
     await new Promise((resolveBuild, reject) => {
-        execFile('bash', ['-c', 'source scripts/lib/common.sh && source scripts/lib/web-site.sh && assemble_site "$1" "$2"',
-            'bash', dirname(siteDir), out], { cwd: projectRoot, env: { ...process.env, PELLOWIND_WEB_SOURCE: web } },
+        const script = 'set -euo pipefail; source scripts/lib/common.sh; source scripts/lib/web-site.sh; '
+            + 'assemble_site "$1" "$2"';
+        execFile('bash', ['-c', script, 'bash', dirname(siteDir), out],
+            { cwd: projectRoot, env: { ...process.env, PELLOWIND_WEB_SOURCE: web } },
         (error, stdout, stderr) => (error ? reject(new Error(`${error.message}\n${stderr}`)) : resolveBuild()));
     });
     await rm(web, { recursive: true, force: true });
