@@ -19,7 +19,7 @@ export const screenshotDir = process.env.PELLOWIND_SCREENSHOTS || join(projectRo
 
 // The boxes by the names the site's build wrote from the engine's, as the page has them.
 export const { ENTRY_BOXES: entryBoxes, ROUNDED_BOXES: roundedBoxes } =
-    await import(pathToFileURL(join(siteDir, 'engine', 'box-names.js')).href);
+    await import(pathToFileURL(join(siteDir, await versioned('engine/box-names.js'))).href);
 export const allBoxes = [...entryBoxes, ...roundedBoxes];
 
 // Every breach of the page's policy, from any page or worker of any test: the page's own reports

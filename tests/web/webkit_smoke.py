@@ -25,7 +25,9 @@ SITE = os.environ.get("PELLOWIND_SITE", str(ROOT / "build-web/site"))
 
 def box_names(*lists):
     """The boxes by the names the site's build wrote from the engine's, in the lists' order."""
-    module = (Path(SITE) / "engine" / "box-names.js").read_text(encoding="utf-8")
+    version = re.search(r"const VERSION = '([0-9a-f]+)'",
+                        (Path(SITE) / "sw.js").read_text(encoding="utf-8")).group(1)
+    module = (Path(SITE) / "v" / version / "engine" / "box-names.js").read_text(encoding="utf-8")
     return [name for which in lists
             for name in re.findall(r"'(\w+)'", re.search(rf"^export const {which} = (\[.*\]);$",
                                                           module, re.MULTILINE).group(1))]
