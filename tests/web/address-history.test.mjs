@@ -44,7 +44,7 @@ describe('the address', () => {
         await typeInto(first, 'FromMetres', '2,5146099');
         await boxShows(first, 'Roundedcm', '251,5');
         const shown = await readBoxes(first);
-        const link = first.url();
+        const link = await first.evaluate(() => location.href);
         await first.context().close();
 
         const fresh = await openPage(shared.browser, link, { locale: 'en-US' });

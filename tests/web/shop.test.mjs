@@ -129,7 +129,7 @@ test('remembered on the device and carried in the address', async () => {
     await setShop(page, { step: '0', minimum: '1 1/2', price: '12', currency: 'GBP' });
     await page.fill('#FromYards', '1/8');
     await buyLineShows(page, 'Buy 1 1/2 yd (12 × 1/8 yd) for £18.00');
-    const address = new URL(page.url());
+    const address = new URL(await page.evaluate(() => location.href));
     const fields = new URLSearchParams(address.hash.slice(1));
     assert.equal(fields.get('sold'), '1/8yd');
     assert.equal(fields.get('min'), '1 1/2');
