@@ -70,7 +70,7 @@ TEST(ConvertTest, ExamplesThroughJson)
             { "1 3/4", "63 ", "1.7", "160.1" } },
         { { "1.5e-7", "yd" }, "yards", { "1.5E-7", "5.4E-6", "1.3716054E-7", "1.3716054E-5" },
             { "1/4", "1/8", "0.1", "0.1" } },
-        // The eighths read as the quarters do (issue 31).
+        // The eighths read as the quarters do.
         { { "10⅝", "in" }, "inches",
             { "0.295138888888889", "10.625", "0.2698760625", "26.98760625" },
             { "1/2", "10 5/8", "0.3", "27" } },

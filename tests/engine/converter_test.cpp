@@ -174,7 +174,7 @@ struct FailureRow
     bool yardsStored;
     bool metresStored;
     // What led to it, which the class alone does not tell: "Invalid floating point operation"
-    // comes from 0/0 and from a length too large alike (issue 31); and the hint for it in English.
+    // comes from 0/0 and from a length too large alike; and the hint for it in English.
     ErrorCause cause;
     std::string hint;
 };

@@ -331,7 +331,7 @@ TEST(Extended, HoldsEveryDoubleExactly)
 
 #if defined(PELLOWIND_EXTENDED_MPFR)
 // Other MPFR code on the same thread may set an exponent range of its own: the engine's results
-// must not change, and the range must be the other code's afterwards (issue 17).
+// must not change, and the range must be the other code's afterwards.
 TEST(Extended, LeavesMpfrsExponentRangeAsItFoundIt)
 {
     const auto texts = [] {

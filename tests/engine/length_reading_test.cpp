@@ -65,7 +65,7 @@ TEST(ReadLength, ReadsDecimalsFractionsAndMixedNumbers)
         { "smallest whole part", "-2147483648 1/2", -2147483647.5 },
         { "exponent far below the range reads as zero", "1e-99999", 0 },
         { "long run of zeros before the digits", "0000000000000000000000012.5", 12.5 },
-        // The eighths cross as their UTF-8 (issue 31): ⅛ ⅜ ⅝ ⅞.
+        // The eighths cross as their UTF-8: ⅛ ⅜ ⅝ ⅞.
         { "five eighths after whole number", "10\xE2\x85\x9D", 10.625 },
         { "one eighth alone", "\xE2\x85\x9B", 0.125 },
         { "three eighths after a space", "2 \xE2\x85\x9C", 2.375 },
@@ -225,7 +225,7 @@ TEST(ReadLength, ReadsTheEdgesOfTheDoubleRange)
 
 // Exponents at and past every 32-bit edge, 20-digit exponents, the ends of the x87 range and the
 // 32-bit hexadecimal edges: the same outcome on every CPU and backend. A 32-bit long once held the
-// exponent on armhf, where "1e3000000000" wrapped and read as 0 (issue 17).
+// exponent on armhf, where "1e3000000000" wrapped and read as 0.
 TEST(ReadLength, ReadsExtremeExponentsAndHexadecimalEdgesAlikeOnEveryCpu)
 {
     struct Row

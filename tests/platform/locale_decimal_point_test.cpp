@@ -1,5 +1,5 @@
 // The decimal separator both programs take from the C library's locale, under locales the tests
-// make with localedef (LOCPATH): issue 17 found the two programs disagreeing in 52 locales.
+// make with localedef (LOCPATH): the two programs were once found disagreeing in 52 locales.
 
 #include <engine/decimal_separator.h>
 #include <platform/locale_decimal_point.h>

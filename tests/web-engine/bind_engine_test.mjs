@@ -54,7 +54,7 @@ async function main() {
     }
     check('the memory grew', module.HEAPU8.length > 16 * 1024 * 1024, true);
 
-    // The eighths, which the code page lacks, read as the quarters do (issue 31).
+    // The eighths, which the code page lacks, read as the quarters do.
     const eighths = engine.convert('Inches', '10\u215D', '.');
     check('10 and five eighths', eighths, engine.convert('Inches', '10 5/8', '.'));
     check('10 and five eighths rounded up', eighths.texts?.RoundedInches, '10 5/8');

@@ -275,7 +275,7 @@ describe('errors', () => {
     }
 
     // The hint says what to do by the error's cause, which the engine gives: "Invalid floating point
-    // operation" comes from 0/0 and from a length too large alike (issue 31).
+    // operation" comes from 0/0 and from a length too large alike.
     const causes = [
         { box: 'FromYards', text: '1/0', message: 'Floating point division by zero.',
             hint: 'A fraction cannot have 0 below the line.' },

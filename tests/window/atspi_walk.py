@@ -141,7 +141,7 @@ if alert is not None:
 for name, _, _, expected in BOXES[1:]:
     check(text_of(boxes[name]) == expected, f"{name!r} still reads {expected!r} after the error")
 
-# An eighth typed with a real key, as a phone keyboard or a compose key gives it (issue 31): Tab
+# An eighth typed with a real key, as a phone keyboard or a compose key gives it: Tab
 # selects the inches, which "10⅝" replaces.
 keys("key", "--window", window, "Tab")
 keys("type", "--window", window, "--delay", "20", "10⅝")

@@ -30,7 +30,7 @@ void TextBoundaryTest::toAnsi_data()
     QTest::newRow("fullwidth digit is not taken for a digit") << u"１"_qs << QByteArray("?");
     QTest::newRow("character beyond the BMP keeps one byte per unit")
         << u"1😀"_qs << QByteArray("1??");
-    // The eighths, which the code page lacks, as their three bytes of UTF-8 (issue 31).
+    // The eighths, which the code page lacks, as their three bytes of UTF-8.
     QTest::newRow("eighths are their UTF-8")
         << u"10⅝ ⅛⅜⅞"_qs << QByteArray("10\xE2\x85\x9D \xE2\x85\x9B\xE2\x85\x9C\xE2\x85\x9E");
     QTest::newRow("other fraction characters and the fraction slash are not")
