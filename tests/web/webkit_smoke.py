@@ -3,14 +3,16 @@
 key by key, and shows the window's error for an unreadable entry, leaving the other boxes alone;
 it converts as the user types, never converts a result, selects a result clicked into, and a
 reload shows the conversion again; an entry too long for the page's own thread is converted by its
-worker; and all of it without a breach of the page's Content-Security-Policy (the server, which
-sends the policy as a header too, asks for a report of each; the page's own
-securitypolicyviolation events are read as well).
+worker; at a phone's sizes the Yards box and what to buy are in view after "2 3/4"; and all of it
+without a breach of the page's Content-Security-Policy (the server, which sends the policy as a
+header too, asks for a report of each; the page's own securitypolicyviolation events are read as
+well).
 Runs under an X server (xvfb-run): WebKitGTK's driver has no headless mode."""
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -34,6 +36,7 @@ def box_names(*lists):
 
 
 BOXES = box_names("ENTRY_BOXES", "ROUNDED_BOXES")
+ROUNDED_BOXES = box_names("ROUNDED_BOXES")
 TWO_AND_THREE_QUARTER_YARDS = ["2 3/4", "99", "2.5146099", "251.46099", "2 3/4", "99 ", "2.6", "251.5"]
 
 results = {"passed": 0, "failed": 0}
@@ -44,6 +47,56 @@ def check(name, condition, detail=""):
     print(("ok   " if condition else "FAIL ") + name + ("" if condition else f": {detail}"))
 
 
+# A phone held upright, with its keyboard up, and held sideways.
+PHONE_SIZES = [(360, 640), (360, 340), (640, 360)]
+
+# The boxes, among those given, that are not wholly in the viewport or that something else covers
+# at the centre or near a corner (inside the rounded corners; an entry box's own × belongs to it).
+HIDDEN_FROM_VIEW = """
+const view = window.visualViewport || { width: innerWidth, height: innerHeight };
+return arguments[0].filter((id) => {
+    const element = document.getElementById(id);
+    const rect = element.getBoundingClientRect();
+    if (rect.width === 0 || rect.height === 0 || rect.left < 0 || rect.top < 0
+        || rect.right > view.width || rect.bottom > view.height)
+        return true;
+    const own = element.closest('.entry') || element;
+    const inset = 4;
+    return [[rect.left + rect.width / 2, rect.top + rect.height / 2],
+            [rect.left + inset, rect.top + inset], [rect.right - inset, rect.top + inset],
+            [rect.left + inset, rect.bottom - inset], [rect.right - inset, rect.bottom - inset]]
+        .some(([x, y]) => !own.contains(document.elementFromPoint(x, y)));
+});"""
+
+
+def viewport(driver):
+    return tuple(driver.execute_script("return [window.innerWidth, window.innerHeight]"))
+
+
+def phone_view(driver, url, size):
+    """At a phone's size, "2 3/4" typed in Yards leaves the Yards box and what to buy all in view,
+    with nothing scrolled. The window is sized so that the page's viewport is the phone's."""
+    shown = f"{size[0]}×{size[1]}"
+    driver.set_window_size(*size)
+    inner = viewport(driver)
+    driver.set_window_size(2 * size[0] - inner[0], 2 * size[1] - inner[1])
+    inner = viewport(driver)
+    check(f"{shown}: the viewport is the phone's", inner == size, f"{inner[0]}×{inner[1]}")
+    driver.get(url)
+    box = lambda name: driver.find_element(By.ID, name)
+    wait = WebDriverWait(driver, 60)
+    wait.until(lambda d: not box("status").is_displayed())
+    box("FromYards").click()
+    box("FromYards").send_keys("2 3/4")
+    wait.until(lambda d: box("Roundedcm").get_property("value") != "")
+    rounded = [box(name).get_property("value") for name in ROUNDED_BOXES]
+    check(f'{shown}: "2 3/4" yards rounded up', rounded == TWO_AND_THREE_QUARTER_YARDS[4:], rounded)
+    hidden = driver.execute_script(HIDDEN_FROM_VIEW, ["FromYards"] + ROUNDED_BOXES)
+    check(f"{shown}: the Yards box and what to buy are all in view and uncovered", hidden == [], hidden)
+    scrolled = driver.execute_script("return [window.scrollX, window.scrollY]")
+    check(f"{shown}: nothing scrolled", scrolled == [0, 0], scrolled)
+
+
 def main():
     server = subprocess.Popen(["node", str(ROOT / "scripts/lib/static-server.mjs"), SITE, "0",
                                "--report"], stdout=subprocess.PIPE, text=True)
@@ -51,6 +104,13 @@ def main():
     options = webdriver.WebKitGTKOptions()
     options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
     options.add_argument("--automation")
+    # The browser's own toolbar would hold its window wider than a phone: a style of its own (read
+    # from its configuration folder) lets its buttons and address entry shrink; the page is untouched.
+    config = tempfile.TemporaryDirectory()
+    (Path(config.name) / "gtk-3.0").mkdir()
+    (Path(config.name) / "gtk-3.0" / "gtk.css").write_text(
+        "window > box > *, window > box > * * { min-width: 0; padding: 0; margin: 0; }\n")
+    os.environ["XDG_CONFIG_HOME"] = config.name
     driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     try:
         wait = WebDriverWait(driver, 60)
@@ -139,8 +199,12 @@ def main():
         check("an inline script refused", driver.execute_script("return window.ran") is None and
               driver.execute_script("return window.violations")[0].startswith("script-src"),
               driver.execute_script("return window.violations"))
+
+        for size in PHONE_SIZES:
+            phone_view(driver, url, size)
     finally:
         driver.quit()
+        config.cleanup()
         # The browser posts its reports as it goes: give the last ones a moment to arrive.
         time.sleep(1)
         server.terminate()
