@@ -171,16 +171,25 @@ test_site() {
     ensure_packages "${WEB_TEST_PACKAGES[@]}"
     ensure_nginx
     npm_install "$PROJECT_ROOT/tests/web"
-    # Behind the project's own static server at the root of a host, then behind Debian's nginx with
-    # the shipped configuration at the root and in a folder. A test that waits on the page forever
-    # fails after two minutes instead of holding the run.
+    # The whole suite behind the project's own static server at the root of a host (it sends the
+    # headers a host should add), then, behind Debian's nginx with the shipped configuration at
+    # the root and in a folder, the tests of what the server and the address shape: the engine's
+    # files and the form, the policy, the help and the translations fetched, the address,
+    # offline use and updates. A test that waits on the page forever fails after two minutes
+    # instead of holding the run.
+    local -a served=(form edges help-languages address-history offline update)
     local server base
     for server in static:/ nginx:/ nginx:/tools/pellowind/; do
         base=${server#*:}
         server=${server%%:*}
-        echo "The page's tests, served by $server at $base"
+        local -a files=("$PROJECT_ROOT"/tests/web/*.test.mjs)
+        if [[ $server != static ]]; then
+            files=("${served[@]/#/$PROJECT_ROOT/tests/web/}")
+            files=("${files[@]/%/.test.mjs}")
+        fi
+        echo "The page's tests, served by $server at $base: ${#files[@]} files"
         PELLOWIND_SITE=$site PELLOWIND_SERVER=$server PELLOWIND_BASE=$base \
-            node --test --test-concurrency=1 --test-timeout=120000 "$PROJECT_ROOT"/tests/web/*.test.mjs
+            node --test --test-concurrency=1 --test-timeout=120000 "${files[@]}"
     done
     PELLOWIND_SITE=$site xvfb-run -a /usr/bin/python3 "$PROJECT_ROOT/tests/web/webkit_smoke.py"
 }
