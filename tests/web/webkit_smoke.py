@@ -111,7 +111,13 @@ def main():
     (Path(config.name) / "gtk-3.0" / "gtk.css").write_text(
         "window > box > *, window > box > * * { min-width: 0; padding: 0; margin: 0; }\n")
     os.environ["XDG_CONFIG_HOME"] = config.name
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    try:
+        driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    except BaseException:
+        # No browser, no run: the server goes with it rather than outliving the script.
+        server.kill()
+        config.cleanup()
+        raise
     try:
         wait = WebDriverWait(driver, 60)
         box = lambda name: driver.find_element(By.ID, name)
