@@ -39,6 +39,7 @@ private slots:
     void valuesShowWhole_data();
     void valuesShowWhole();
     void calculatedValuesShowWhole();
+    void standsWhereDesignedAtTheDesignTextHeight();
     void resizingMovesNothingAndASmallWindowScrolls();
 
 private:
@@ -320,6 +321,61 @@ void TForm1Test::calculatedValuesShowWhole()
     QVERIFY(child<QPushButton>("ClearBtn")->geometry().right()
         < child<QPushButton>("CalculateBtn")->geometry().left());
     QVERIFY(child<QPushButton>("CalculateBtn")->geometry().right() < done.left());
+}
+
+// At the text height the form was designed for, every control stands where it was designed, but
+// that the boxes are wider (for the widest values) and what stands right of them moves over by as
+// much. For the English captions, which fit the design's room.
+void TForm1Test::standsWhereDesignedAtTheDesignTextHeight()
+{
+    auto *yards = child<QLineEdit>("FromYards");
+    if (yards->fontMetrics().height() != 13)
+        QSKIP("the face has another text height: the places are scaled");
+    if (userLanguage() != "en")
+        QSKIP("longer captions move what stands right of them");
+    auto *centimetres = child<QLabel>("Label8");
+    if (centimetres->width() + centimetres->fontMetrics().horizontalAdvance(u' ') > 104 - 24)
+        QSKIP("the face's \"Centimetres\" is wider than the design's room");
+
+    const int right = yards->geometry().right() + 1 + 15; // the right-hand column's left edge
+    struct Place
+    {
+        const char *name;
+        QPoint topLeft;
+    };
+    const Place places[] = {
+        { "Label4", { 103, 32 } },
+        { "Label1", { 139, 32 } },
+        { "Label5", { right - 1, 32 } },
+        { "Label3", { right + 23, 32 } },
+        { "Label2", { 24, 52 } },
+        { "FromYards", { 104, 48 } },
+        { "RoundedYards", { right, 48 } },
+        { "Label6", { 24, 97 } },
+        { "FromInches", { 104, 93 } },
+        { "RoundedInches", { right, 93 } },
+        { "Label7", { 24, 143 } },
+        { "FromMetres", { 104, 139 } },
+        { "RoundedMetres", { right, 139 } },
+        { "Label8", { 24, 188 } },
+        { "FromCentimetres", { 104, 184 } },
+        { "Roundedcm", { right, 184 } },
+        { "HelpBtn", { 72, 232 } },
+    };
+    for (const Place &place : places) {
+        auto *control = child<QWidget>(place.name);
+        QVERIFY2(control->pos() == place.topLeft, place.name);
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            QCOMPARE(box->height(), 21);
+        else if (qobject_cast<QLabel *>(control))
+            QCOMPARE(control->height(), 13);
+    }
+    for (const char *name : { "HelpBtn", "ClearBtn", "CalculateBtn", "OKBtn" }) {
+        QCOMPARE(child<QPushButton>(name)->size(), QSize(65, 20));
+        QCOMPARE(child<QPushButton>(name)->y(), 232);
+    }
+    const QWidget *page = yards->parentWidget();
+    QCOMPARE(page->size(), QSize(child<QLineEdit>("Roundedcm")->geometry().right() + 1 + 28, 273));
 }
 
 void TForm1Test::resizingMovesNothingAndASmallWindowScrolls()
