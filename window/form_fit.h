@@ -1,36 +1,35 @@
 #pragma once
 
-#include <QPointer>
-#include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
+class QLayout;
 class QWidget;
 
-// Fits a form laid out with absolute places to the font its controls use now, always starting
-// from the places as designed, so it can be done again whenever the font changes:
-// 1. where the text height differs from the design's 13 px, every place and size grows or shrinks
-//    with it;
-// 2. labels take the width of their text (a fallback face is usually wider than the original);
-// 3. the boxes widen until every value the engine writes shows whole (never narrower than
-//    designed). Whatever stands right of a column's boxes moves over by as much, the right-hand
-//    column included. The buttons keep their sizes; their row keeps its left end, its right end
-//    moves with the boxes above it, and the gaps share the room gained;
-// 4. a label that would come closer than a space to the label right of it on its row pushes it
-//    over, and the page grows to hold whatever was pushed (longer captions in a translation).
+// Fits a form to the font its controls use now. The form's layout (tform1.ui) places the controls
+// from their size hints, so captions of any length keep clear of each other and the page takes the
+// size they need; what the layout cannot know is done here, always from the sizes as designed, so
+// it can be done again whenever the font changes:
+// 1. where the text height differs from the design's 13 px, the layout's margins and gaps and the
+//    controls' designed sizes grow or shrink with it;
+// 2. the boxes' columns widen until every value the engine writes shows whole (never narrower than
+//    designed); a box takes its column's width, not its own size hint (a width of 17 'x');
+// 3. the buttons keep their sizes, but for a caption that needs more.
 class FormFit
 {
 public:
-    // Records the places of `page`'s controls as they are now, as designed.
+    // Records the sizes of `page`'s layout and controls as they are now, as designed.
     explicit FormFit(QWidget *page);
 
-    // Places the controls and sizes the page; returns the page's new size.
+    // Sizes the controls and lays the page out; returns the page's new size.
     QSize apply();
 
 private:
+    void record(QLayout *layout);
+
     QWidget *page;
-    QSize designSize;
-    int designRight = 0; // the right edge of the rightmost control, as designed
-    std::vector<std::pair<QPointer<QWidget>, QRect>> designPlaces;
+    // Each gives one margin, gap or control its designed size at the text height it is given.
+    std::vector<std::function<void(int textHeight)>> designedSizes;
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -305,10 +306,11 @@ void TForm1Test::calculatedValuesShowWhole()
     QCOMPARE(yards->text(), "0.0833333333333333");
     QVERIFY(showsWhole(yards, yards->text()));
 
-    // The form as designed, straight from tform1.ui.
+    // The form as designed, straight from tform1.ui, laid out by its own layout.
     QWidget designPage;
     Ui::TForm1 design;
     design.setupUi(&designPage);
+    designPage.layout()->activate();
     const int designWidth =
         design.FromYards->width() * yards->height() / design.FromYards->height();
     QCOMPARE(yards->width(), std::max(wholeValueWidth(yards), designWidth));
