@@ -71,7 +71,6 @@ ConvertSession::ConvertSession(LocaleText &locale, char decimalSeparator, Format
     , format(format)
     , shop(shop)
     , separator(decimalSeparator)
-    , textsArePlain(isPlainInJson(decimalSeparator))
 {
 }
 
@@ -112,17 +111,7 @@ bool ConvertSession::convertLine(
             appendJsonWithPurchase(out, lineNumber, input, split->unit, texts, *purchase);
             return true;
         }
-        if (textsArePlain) {
-            appendJsonConversion(out, lineNumber, input, split->unit, texts);
-            return true;
-        }
-        Utf8Texts utf8;
-        for (const Unit unit : allUnits) {
-            const auto i = static_cast<std::size_t>(unit);
-            utf8.exact[i] = locale.ansiAsUtf8(texts.entry(unit), utf8Exact[i]);
-            utf8.roundedUp[i] = locale.ansiAsUtf8(texts.rounded(unit), utf8RoundedUp[i]);
-        }
-        appendJsonConversion(out, lineNumber, input, split->unit, utf8);
+        appendJsonConversion(out, lineNumber, input, split->unit, texts, separator);
         return true;
     } catch (const engine::Exception &error) {
         fail(line, lineNumber, locale.fromAnsi(error.shownMessage().english()), error.className(),
@@ -135,13 +124,7 @@ void ConvertSession::appendJsonWithPurchase(std::string &out, long long lineNumb
     std::string_view input, Unit unit, const ConversionTexts &texts,
     const engine::Purchase &purchase)
 {
-    Utf8Texts utf8;
-    for (const Unit each : allUnits) {
-        const auto i = static_cast<std::size_t>(each);
-        utf8.exact[i] = locale.ansiAsUtf8(texts.entry(each), utf8Exact[i]);
-        utf8.roundedUp[i] = locale.ansiAsUtf8(texts.rounded(each), utf8RoundedUp[i]);
-    }
-    appendJsonConversion(out, lineNumber, input, unit, utf8);
+    appendJsonConversion(out, lineNumber, input, unit, texts, separator);
     std::string length, cost;
     locale.ansiToUtf8(purchase.length, length);
     locale.ansiToUtf8(purchase.cost, cost);

@@ -5,7 +5,6 @@
 
 #include <engine/shop_purchase.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,12 +38,6 @@ private:
     char separator;
     // Kept from line to line, so their memory is reused; they hold only texts that need converting.
     std::string ansiInput;
-    std::array<std::string, 4> utf8Exact;
-    std::array<std::string, 4> utf8RoundedUp;
-    // Whether the engine's texts go into JSON as they are, without a conversion to UTF-8 or an
-    // escape: they do, unless the decimal separator is a byte of Windows-1252's upper half (or
-    // one JSON escapes).
-    bool textsArePlain;
     std::string utf8Input;
     // Tables after the first are set apart by a blank line.
     long long tablesWritten = 0;

@@ -1,12 +1,14 @@
 #include "json_writer.h"
 
+#include <engine/utf8.h>
+#include <engine/windows1252.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
-#include <type_traits>
 
 namespace {
 
@@ -20,6 +22,12 @@ constexpr std::array<bool, 256> escapedBytes = [] {
     return escaped;
 }();
 
+// Whether an engine's byte stands in a JSON string as it is: plain ASCII, needing no escape.
+bool isPlainInJson(char c)
+{
+    return (c & 0x80) == 0 && !escapedBytes[static_cast<unsigned char>(c)];
+}
+
 // The keys of the four texts, ready to write: unit names need no escaping.
 constexpr std::string_view textKeys[] = {
     "{\"yards\": ", ", \"inches\": ", ", \"metres\": ", ", \"centimetres\": "
@@ -28,61 +36,139 @@ constexpr std::string_view textKeys[] = {
 // The digits of the largest line number, with a sign.
 constexpr std::size_t longestNumber = std::numeric_limits<long long>::digits10 + 2;
 
-// One JSON object written into a buffer, with copies inline: its pieces are a few bytes each, too
-// short to be worth a call. The buffer's room is what a RoomCount of the same pieces gives.
+// The bytes of one JSON object, written into a buffer and appended to the output in one piece:
+// dozens of appends of a few bytes each cost more than making the texts. Each piece checks its
+// room first; when the buffer is full (a line of megabytes) what it holds goes out and it starts
+// again.
+//
+// Taken and given back by value, never held by reference, and the pieces of the frame copied
+// inline: its place is then kept in a register from piece to piece, where through a reference it
+// would be stored and loaded again around every byte written, since a char may alias anything.
+// For the same reason what is written out of line (escapes, UTF-8, a full buffer) is a function
+// of values that gives the new place back.
 class JsonLine
 {
 public:
-    explicit JsonLine(char *buffer)
-        : at(buffer)
+    static constexpr std::size_t BufferRoom = 2048;
+
+    JsonLine(std::string &out, char *buffer)
+        : out(&out)
+        , buffer(buffer)
+        , at(buffer)
     {
     }
 
-    const char *end() const { return at; }
+    // Appends what the buffer holds to the output.
+    void finish() const { out->append(buffer, static_cast<std::size_t>(at - buffer)); }
 
-    void put(std::string_view text)
+    // A piece of the object's frame, a few bytes: a key, a brace, a comma.
+    [[gnu::always_inline]] void put(std::string_view text)
     {
+        room(text.size());
         copyShort(at, text.data(), text.size());
         at += text.size();
     }
 
-    void number(long long n) { at = std::to_chars(at, at + longestNumber, n).ptr; }
-
-    // `value` in quotes, '"', '\\' and the control characters escaped.
-    void string(std::string_view value)
+    [[gnu::always_inline]] void number(long long n)
     {
-        *at++ = '"';
-        const bool plain = std::none_of(value.begin(), value.end(),
-            [](char c) { return escapedBytes[static_cast<unsigned char>(c)]; });
-        if (plain) {
-            put(value);
-        } else {
-            for (const char c : value)
-                escaped(c);
-        }
-        *at++ = '"';
+        room(longestNumber);
+        at = std::to_chars(at, at + longestNumber, n).ptr;
     }
+
+    // `value`, UTF-8, in quotes, '"', '\\' and the control characters escaped.
+    void string(std::string_view value) { at = quoted(*out, buffer, at, value); }
 
     // A text that is plain in JSON as it is (a unit's name), in quotes.
-    void plain(std::string_view value)
+    [[gnu::always_inline]] void plain(std::string_view value)
     {
+        room(value.size() + 2);
         *at++ = '"';
-        put(value);
+        copyShort(at, value.data(), value.size());
+        at += value.size();
         *at++ = '"';
     }
 
-    // An engine's text that is plain in JSON as it is, copied whole with its room.
-    void plainString(const engine::ShortText &value)
+    // One of the engine's texts, Windows-1252 bytes, in quotes as UTF-8. `plain` says that all of
+    // its bytes stand in JSON as they are: it is then copied whole with its room.
+    [[gnu::always_inline]] void engineText(const engine::ShortText &value, bool plain)
     {
+        if (!plain) {
+            at = quotedAnsi(*out, buffer, at, value);
+            return;
+        }
+        room(engine::ShortText::CopyRoom + 2);
         *at++ = '"';
         at = value.copyTo(at);
         *at++ = '"';
     }
 
 private:
-    void escaped(char c)
+    // Makes room for `size` more bytes, `size` at most BufferRoom.
+    [[gnu::always_inline]] void room(std::size_t size) { at = room(*out, buffer, at, size); }
+    [[gnu::always_inline]] static char *room(
+        std::string &out, char *buffer, char *at, std::size_t size)
+    {
+        if (size > static_cast<std::size_t>(buffer + BufferRoom - at))
+            return flush(out, buffer, at);
+        return at;
+    }
+
+    // Appends the buffer's bytes up to `at` to `out` and gives the buffer's start.
+    [[gnu::noinline]] static char *flush(std::string &out, char *buffer, char *at)
+    {
+        out.append(buffer, static_cast<std::size_t>(at - buffer));
+        return buffer;
+    }
+
+    // What string() writes, from `at`; gives the place after it.
+    [[gnu::noinline]] static char *quoted(
+        std::string &out, char *buffer, char *at, std::string_view value)
+    {
+        at = room(out, buffer, at, 1);
+        *at++ = '"';
+        const bool plain = std::none_of(value.begin(), value.end(),
+            [](char c) { return escapedBytes[static_cast<unsigned char>(c)]; });
+        if (!plain) {
+            for (const char c : value)
+                at = escaped(out, buffer, at, c);
+        } else if (value.size() <= BufferRoom) {
+            at = room(out, buffer, at, value.size());
+            copyShort(at, value.data(), value.size());
+            at += value.size();
+        } else {
+            at = flush(out, buffer, at);
+            out.append(value);
+        }
+        at = room(out, buffer, at, 1);
+        *at++ = '"';
+        return at;
+    }
+
+    // What engineText() writes of a text that is not plain, from `at`; gives the place after it.
+    [[gnu::noinline]] static char *quotedAnsi(
+        std::string &out, char *buffer, char *at, const engine::ShortText &value)
+    {
+        at = room(out, buffer, at, 1);
+        *at++ = '"';
+        for (const char c : value.view()) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                at = escaped(out, buffer, at, c);
+            } else {
+                at = room(out, buffer, at, 4);
+                at = engine::writeUtf8(engine::codePointOfAnsi(byte), at);
+            }
+        }
+        at = room(out, buffer, at, 1);
+        *at++ = '"';
+        return at;
+    }
+
+    // `c`, an ASCII byte, escaped where JSON needs it ("\u001f" the longest).
+    static char *escaped(std::string &out, char *buffer, char *at, char c)
     {
         static constexpr char hex[] = "0123456789abcdef";
+        at = room(out, buffer, at, 6);
         const auto byte = static_cast<unsigned char>(c);
         if (!escapedBytes[byte]) {
             *at++ = c;
@@ -90,15 +176,17 @@ private:
             *at++ = '\\';
             *at++ = c;
         } else {
-            put("\\u00");
+            std::memcpy(at, "\\u00", 4);
+            at += 4;
             *at++ = hex[byte >> 4];
             *at++ = hex[byte & 0xF];
         }
+        return at;
     }
 
     // Copies of up to 32 bytes as two overlapping fixed-size copies, which the compiler makes
     // inline; longer ones by memcpy.
-    static void copyShort(char *to, const char *from, std::size_t size)
+    [[gnu::always_inline]] static void copyShort(char *to, const char *from, std::size_t size)
     {
         if (size >= 16) {
             if (size > 32) {
@@ -120,36 +208,23 @@ private:
         }
     }
 
+    std::string *out;
+    char *buffer;
     char *at;
 };
 
-// The room that the same calls on a JsonLine take at most.
-class RoomCount
+// Appends what `write` writes to a JsonLine. `write` takes the JsonLine by value and gives it
+// back (see JsonLine).
+template <typename Write> void appendObject(std::string &out, Write write)
 {
-public:
-    constexpr std::size_t room() const { return count; }
+    char buffer[JsonLine::BufferRoom];
+    write(JsonLine(out, buffer)).finish();
+}
 
-    // Six bytes for one ("\u001f"), and the quotes.
-    static constexpr std::size_t stringRoom(std::size_t size) { return 6 * size + 2; }
-
-    constexpr void put(std::string_view text) { count += text.size(); }
-    constexpr void number(long long) { count += longestNumber; }
-    constexpr void string(std::string_view value) { count += stringRoom(value.size()); }
-    constexpr void plain(std::string_view value) { count += value.size() + 2; }
-    constexpr void plainString(const engine::ShortText &)
-    {
-        count += engine::ShortText::CopyRoom + 2;
-    }
-
-private:
-    std::size_t count = 0;
-};
-
-// The pieces of every object, in order, for a JsonLine to write or a RoomCount to measure. Inline
-// into each object, so that a JsonLine's place stays in a register from piece to piece.
-template <typename Json>
-[[gnu::always_inline]] constexpr void lineAndInput(
-    Json &json, long long line, std::string_view input)
+// The pieces every object begins with. Inline into each object, so that a JsonLine's place stays
+// in a register from piece to piece.
+[[gnu::always_inline]] inline void lineAndInput(
+    JsonLine &json, long long line, std::string_view input)
 {
     json.put("{");
     if (line > 0) {
@@ -161,116 +236,43 @@ template <typename Json>
     json.string(input);
 }
 
+// The text of `unit` under its key.
+[[gnu::always_inline]] inline void text(
+    JsonLine &json, const ConversionTexts &values, Unit unit, bool rounded, bool plain)
+{
+    json.put(textKeys[static_cast<std::size_t>(unit)]);
+    json.engineText(rounded ? values.rounded(unit) : values.entry(unit), plain);
+}
+
 // The entry boxes' texts or the rounded-up ones. Unit by unit as written out, not a loop, so that
 // the length of each key is a constant where it is copied.
-template <typename Json, typename Texts>
-[[gnu::always_inline]] constexpr void texts(Json &json, const Texts &values, bool rounded)
+[[gnu::always_inline]] inline void texts(
+    JsonLine &json, const ConversionTexts &values, bool rounded, bool plain)
 {
-    const auto text = [&](Unit unit) {
-        json.put(textKeys[static_cast<std::size_t>(unit)]);
-        if constexpr (std::is_same_v<Texts, ConversionTexts>) {
-            json.plainString(rounded ? values.rounded(unit) : values.entry(unit));
-        } else {
-            const auto i = static_cast<std::size_t>(unit);
-            json.string(rounded ? values.roundedUp[i] : values.exact[i]);
-        }
-    };
     static_assert(std::size(allUnits) == 4);
-    text(allUnits[0]);
-    text(allUnits[1]);
-    text(allUnits[2]);
-    text(allUnits[3]);
+    text(json, values, allUnits[0], rounded, plain);
+    text(json, values, allUnits[1], rounded, plain);
+    text(json, values, allUnits[2], rounded, plain);
+    text(json, values, allUnits[3], rounded, plain);
     json.put("}");
 }
 
-template <typename Json, typename Texts>
-[[gnu::always_inline]] constexpr void conversion(
-    Json &json, long long line, std::string_view input, Unit unit, const Texts &values)
-{
-    lineAndInput(json, line, input);
-    json.put(", \"unit\": ");
-    json.plain(unitName(unit));
-    json.put(", \"exact\": ");
-    texts(json, values, false);
-    json.put(", \"rounded_up\": ");
-    texts(json, values, true);
-    json.put("}\n");
-}
-
-template <typename Json>
-[[gnu::always_inline]] constexpr void error(Json &json, long long line, std::string_view input,
-    std::string_view message, std::string_view errorClass)
-{
-    lineAndInput(json, line, input);
-    json.put(", \"error\": ");
-    json.string(message);
-    json.put(", \"class\": ");
-    json.string(errorClass);
-    json.put("}\n");
-}
-
-// Appends what `write` writes to a JsonLine, in one piece: dozens of appends of a few bytes each
-// cost more than making the texts. `room` is what the same `write` takes on a RoomCount, or
-// more; nearly every object fits a buffer on the stack. `write` takes the JsonLine by value and
-// gives it back: held by reference, its place would be stored and loaded again around every
-// byte written through it, since a char may alias anything.
-template <typename Write> void appendObject(std::string &out, std::size_t room, Write write)
-{
-    constexpr std::size_t stackRoom = 2048;
-    if (room <= stackRoom) {
-        char buffer[stackRoom];
-        const JsonLine json = write(JsonLine(buffer));
-        out.append(buffer, static_cast<std::size_t>(json.end() - buffer));
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + room);
-    const JsonLine json = write(JsonLine(out.data() + start));
-    out.resize(static_cast<std::size_t>(json.end() - out.data()));
-}
-
-// The same, measured first on a RoomCount.
-template <typename Write> void appendObject(std::string &out, Write write)
-{
-    appendObject(out, write(RoomCount()).room(), write);
-}
-
-// The room of the object of a conversion's engine texts but for its input, the most over every
-// line number and unit: the texts take their whole room whatever they hold.
-constexpr std::size_t engineTextsRoomBesideInput = [] {
-    std::size_t most = 0;
-    for (const Unit unit : allUnits) {
-        RoomCount count;
-        conversion(count, 1, {}, unit, ConversionTexts {});
-        most = std::max(most, count.room());
-    }
-    return most;
-}();
-
 } // namespace
 
-bool isPlainInJson(char c)
-{
-    return (c & 0x80) == 0 && !escapedBytes[static_cast<unsigned char>(c)];
-}
-
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
-    const ConversionTexts &texts)
+    const ConversionTexts &texts, char separator)
 {
-    // The input is the only piece whose room depends on what the line holds.
-    const std::size_t room =
-        engineTextsRoomBesideInput - RoomCount::stringRoom(0) + RoomCount::stringRoom(input.size());
-    appendObject(out, room, [&](auto json) {
-        conversion(json, line, input, unit, texts);
-        return json;
-    });
-}
-
-void appendJsonConversion(
-    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts)
-{
-    appendObject(out, [&](auto json) {
-        conversion(json, line, input, unit, texts);
+    // The engine writes its texts in ASCII but for the decimal separator.
+    const bool plain = isPlainInJson(separator);
+    appendObject(out, [&](JsonLine json) {
+        lineAndInput(json, line, input);
+        json.put(", \"unit\": ");
+        json.plain(unitName(unit));
+        json.put(", \"exact\": ");
+        ::texts(json, texts, false, plain);
+        json.put(", \"rounded_up\": ");
+        ::texts(json, texts, true, plain);
+        json.put("}\n");
         return json;
     });
 }
@@ -282,7 +284,7 @@ void appendJsonPurchase(std::string &out, const Utf8Purchase &purchase)
     if (!std::string_view(out).ends_with(objectEnd))
         throw std::logic_error("appendJsonPurchase: no object to add to");
     out.resize(out.size() - objectEnd.size());
-    appendObject(out, [&](auto json) {
+    appendObject(out, [&](JsonLine json) {
         json.put(", \"buy\": {\"length\": ");
         json.string(purchase.length);
         json.put(", \"unit\": ");
@@ -303,8 +305,13 @@ void appendJsonPurchase(std::string &out, const Utf8Purchase &purchase)
 void appendJsonError(std::string &out, long long line, std::string_view input,
     std::string_view message, std::string_view errorClass)
 {
-    appendObject(out, [&](auto json) {
-        error(json, line, input, message, errorClass);
+    appendObject(out, [&](JsonLine json) {
+        lineAndInput(json, line, input);
+        json.put(", \"error\": ");
+        json.string(message);
+        json.put(", \"class\": ");
+        json.string(errorClass);
+        json.put("}\n");
         return json;
     });
 }

@@ -4,30 +4,19 @@
 
 #include <engine/engine.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
-// One JSON object per line for each conversion. Every text given here is UTF-8 already; in a
-// JSON string '"', '\\' and the control characters (DEL too) are escaped.
-
-// The eight texts of one conversion in UTF-8, indexed by Unit: views, so that texts already in
-// UTF-8 (plain ASCII, nearly all) go into the JSON without a copy of their own.
-struct Utf8Texts
-{
-    std::array<std::string_view, 4> exact;
-    std::array<std::string_view, 4> roundedUp;
-};
+// One JSON object per line for each conversion, in UTF-8. Every text given here is UTF-8 already
+// but the engine's texts of a conversion; in a JSON string '"', '\\' and the control characters
+// (DEL too) are escaped.
 
 // {"input": ..., "unit": ..., "exact": {...}, "rounded_up": {...}} and a line end; `line` > 0 puts
-// "line": line first.
+// "line": line first. `texts` are the engine's, Windows-1252 bytes made with `separator` as the
+// decimal separator, and go in as UTF-8.
 //   {"input": "1 yd", "unit": "yards", "exact": {"yards": "1", "inches": "36", ...}, ...}
-void appendJsonConversion(
-    std::string &out, long long line, std::string_view input, Unit unit, const Utf8Texts &texts);
-// The same for the engine's texts as they are, when every byte of them is plain in JSON (as it
-// is unless the decimal separator is not).
 void appendJsonConversion(std::string &out, long long line, std::string_view input, Unit unit,
-    const ConversionTexts &texts);
+    const ConversionTexts &texts, char separator);
 
 // What to buy for one conversion, its texts in UTF-8.
 struct Utf8Purchase
@@ -46,9 +35,6 @@ struct Utf8Purchase
 //   ..., "buy": {"length": "2.75", "unit": "metres", "steps": 11, "step": "25 cm",
 //   "cost": "41.22"}}
 void appendJsonPurchase(std::string &out, const Utf8Purchase &purchase);
-
-// Whether `c` stands in a JSON string as it is, in ASCII and without an escape.
-bool isPlainInJson(char c);
 
 // {"input": ..., "error": ..., "class": ...} and a line end, with "line" first as above.
 //   {"input": "2 x yd", "error": "Error in FromYards box", "class": "EConvertError"}

@@ -223,11 +223,3 @@ std::string_view LocaleText::asUtf8(std::string_view text, std::string &buffer)
     toUtf8(text, buffer);
     return buffer;
 }
-
-std::string_view LocaleText::ansiAsUtf8(std::string_view ansi, std::string &buffer)
-{
-    if (isAscii(ansi))
-        return ansi;
-    ansiToUtf8(ansi, buffer);
-    return buffer;
-}

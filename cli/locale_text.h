@@ -22,10 +22,12 @@ struct LocaleCharacter
 LocaleCharacter localeCharacterAt(std::string_view text, std::mbstate_t &state);
 
 // The one place where text in the locale's encoding (what the user types and reads) meets the
-// engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON. The locale's encoding
-// comes from iconv, the code page from the engine; the locale is whatever setlocale(LC_ALL, "")
-// chose before construction. On Windows text in pipes and files is UTF-8 whatever the locale (what
-// is typed at a console and shown there is UTF-16, which the console's streams turn into UTF-8).
+// engine's Windows-1252 bytes, and where either becomes the UTF-8 of JSON (but for the engine's
+// texts of a conversion, which the JSON writer turns into UTF-8 as it writes them, with the same
+// code page and encoder). The locale's encoding comes from iconv, the code page from the engine;
+// the locale is whatever setlocale(LC_ALL, "") chose before construction. On Windows text in pipes
+// and files is UTF-8 whatever the locale (what is typed at a console and shown there is UTF-16,
+// which the console's streams turn into UTF-8).
 class LocaleText
 {
 public:
@@ -53,10 +55,9 @@ public:
     // undefined stand for the control characters of the same number, as in the window.
     void ansiToUtf8(std::string_view ansi, std::string &utf8);
 
-    // The same two as views, without a copy for plain ASCII, which is UTF-8 as it stands: the text
+    // toUtf8 as a view, without a copy for plain ASCII, which is UTF-8 as it stands: the text
     // itself, or else its conversion in `buffer`.
     std::string_view asUtf8(std::string_view text, std::string &buffer);
-    std::string_view ansiAsUtf8(std::string_view ansi, std::string &buffer);
 
 private:
     // The code points of `text`; invalid bytes are skipped and reported through `valid`. Valid

@@ -320,12 +320,34 @@ TEST(ConvertTest, TableMarksTheTypedUnit)
 
 TEST(ConvertTest, JsonEscapesTheInput)
 {
-    const auto result = run({ "--json" }, "2 \"3/4\\\x01\"\tyd");
+    std::string tabs;
+    for (int i = 0; i < 3000; ++i)
+        tabs += "\\u0009";
+    const struct
+    {
+        const char *name;
+        std::string line;
+        std::string json;
+        int exitCode;
+    } cases[] = {
+        { "quotes, a backslash and control characters", "2 \"3/4\\\x01\"\tyd",
+            convert_json::error(
+                R"(2 \"3/4\\\u0001\"\u0009yd)", "Error in FromYards box", "EConvertError", 1),
+            1 },
+        // Six bytes for each tab: the object fills the writer's buffer several times over, and
+        // goes out whole.
+        { "escapes longer than the writer's buffer", std::string(3000, '\t') + "1 yd",
+            convert_json::conversion(tabs + "1 yd", "yards", { "1", "36", "0.9144036", "91.44036" },
+                { "1 ", "36 ", "1", "91.5" }, 1),
+            0 },
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.name);
+        const auto result = run({ "--json" }, example.line);
 
-    EXPECT_EQ(result.exitCode(), 1);
-    EXPECT_EQ(result.out,
-        convert_json::error(
-            R"(2 \"3/4\\\u0001\"\u0009yd)", "Error in FromYards box", "EConvertError", 1));
+        EXPECT_EQ(result.exitCode(), example.exitCode);
+        EXPECT_EQ(result.out, example.json);
+    }
 }
 
 // Control characters of a line echoed on standard error are written as \xHH, so that a file
