@@ -82,8 +82,8 @@ precompress_site() {
 
 # assemble_site BUILD_WEB_DIR [SITE_DIR]: SITE_DIR (BUILD_WEB_DIR/site unless told) from the page's
 # files (web/, or PELLOWIND_WEB_SOURCE), the engine's entry and the box names built in
-# BUILD_WEB_DIR, the engine's client from web/engine/, the icons, the help and the service worker,
-# versioned (version_site).
+# BUILD_WEB_DIR (the form's rows made from those names), the engine's client from web/engine/, the
+# icons, the help and the service worker, versioned (version_site).
 assemble_site() {
     local build=$1 site=${2:-$1/site} entry file version
     WEB_SOURCE=${PELLOWIND_WEB_SOURCE:-$PROJECT_ROOT/web}
@@ -106,6 +106,8 @@ assemble_site() {
         [ -n "$entry" ] || { echo "assemble_site: no $file in $build" >&2; return 1; }
         cp "$entry" "$site/engine/"
     done
+    # The form's rows, from the page's one row and those names.
+    python3 "$PROJECT_ROOT/scripts/lib/web-form-rows.py" "$site"
     make_site_icons "$site/icons"
     if [ -f "$PROJECT_ROOT/scripts/lib/web-help.sh" ]; then
         source "$PROJECT_ROOT/scripts/lib/web-help.sh"

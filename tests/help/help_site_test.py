@@ -11,6 +11,7 @@ Usage: help_site_test.py   (runs scripts/lib/web-help.py into a temporary folder
 import importlib.util
 import html
 import json
+import os
 import re
 import shutil
 import struct
@@ -65,6 +66,29 @@ def page_texts():
     return PAGE_TEXT.findall((ROOT / "web" / "page_texts.js").read_text(encoding="utf-8"))
 
 
+def script(name):
+    """One of the site build's Python scripts in scripts/lib, as a module."""
+    spec = importlib.util.spec_from_file_location(name.replace("-", "_"),
+                                                  ROOT / "scripts" / "lib" / f"{name}.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def page_with_rows(folder):
+    """web/index.html with the form's rows as the site's build makes them, from the names
+    box_names_module writes (PELLOWIND_BOX_NAMES_MODULE: the program, or a command split at its
+    spaces)."""
+    command = os.environ.get("PELLOWIND_BOX_NAMES_MODULE", "").split()
+    if not command:
+        sys.exit("help_site_test: PELLOWIND_BOX_NAMES_MODULE names no box_names_module")
+    module = Path(folder) / "box-names.js"
+    subprocess.run(command + [module], check=True)
+    rows = script("web-form-rows")
+    return rows.with_rows((ROOT / "web" / "index.html").read_text(encoding="utf-8"),
+                          rows.box_names(module.read_text(encoding="utf-8")))
+
+
 class HelpSiteTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -88,10 +112,7 @@ class HelpSiteTest(unittest.TestCase):
         """The last topic ends at "</body>", or with the file where it has none, and a title's
         character references stand for their characters, as in the window (help_test.cpp has the
         same cases)."""
-        spec = importlib.util.spec_from_file_location("web_help",
-                                                      ROOT / "scripts" / "lib" / "web-help.py")
-        web_help = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(web_help)
+        web_help = script("web-help")
         cases = [
             ("no </body>: read to the last byte", "<!-- topic 1000: Last -->\n<p>Last</p>",
              "Last", "<p>Last</p>\n"),
@@ -192,8 +213,9 @@ class HelpSiteTest(unittest.TestCase):
 
     def test_every_text_the_page_asks_for_is_in_the_translations(self):
         asked = set()
-        for path in [ROOT / "web" / "index.html", *sorted((ROOT / "web").glob("*.js"))]:
-            text = path.read_text(encoding="utf-8")
+        sources = [page_with_rows(self.site)] + [path.read_text(encoding="utf-8")
+                                                for path in sorted((ROOT / "web").glob("*.js"))]
+        for text in sources:
             for pattern in ASKED_FOR:
                 for match in pattern.finditer(text):
                     groups = match.groups()

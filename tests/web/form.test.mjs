@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
     allBoxes, boxesChangedFrom, boxShows, entryBoxes, focusedId, openPage, readBoxes, roundedBoxes, serveHolding,
-    sharedSiteAndBrowser, typeInto,
+    sharedSiteAndBrowser, typeInto, units,
 } from './support.mjs';
 
 // "2 3/4" yards in every box, in the order FromYards … Roundedcm.
@@ -25,6 +25,17 @@ describe('converting', () => {
             [...document.querySelectorAll(boxes)].map((box) => box.id), selector);
         assert.deepEqual(await ids('input.box:not(.rounded)'), entryBoxes);
         assert.deepEqual(await ids('input.box.rounded'), roundedBoxes);
+        // Each row (made by the build from one) with its unit's caption, the window's name for
+        // it, its two boxes and the button that empties its entry box, as a screen reader meets them.
+        const rows = await page.evaluate(() => [...document.querySelectorAll('.row')].map((row) => {
+            const [entry, rounded] = row.querySelectorAll('input.box');
+            const empty = row.querySelector('.empty-box');
+            return [row.dataset.row, entry.labels[0].id, entry.labels[0].textContent,
+                entry.getAttribute('aria-label'), rounded.getAttribute('aria-label'),
+                empty.dataset.empties, empty.getAttribute('aria-label')];
+        }));
+        assert.deepEqual(rows, units.map((unit, i) => [unit, ['Label2', 'Label6', 'Label7', 'Label8'][i], unit,
+            `${unit}, exact`, `${unit}, rounded up`, entryBoxes[i], `Empty the ${unit} box`]));
         assert.deepEqual(page.errors, []);
     });
 

@@ -17,8 +17,8 @@ export const projectRoot = resolve(here, '../..');
 export const siteDir = process.env.PELLOWIND_SITE || join(projectRoot, 'build-web/site');
 export const screenshotDir = process.env.PELLOWIND_SCREENSHOTS || join(projectRoot, 'build-web/screenshots');
 
-// The boxes by the names the site's build wrote from the engine's, as the page has them.
-export const { ENTRY_BOXES: entryBoxes, ROUNDED_BOXES: roundedBoxes } =
+// The boxes and units by the names the site's build wrote from the engine's, as the page has them.
+export const { ENTRY_BOXES: entryBoxes, ROUNDED_BOXES: roundedBoxes, UNITS: units } =
     await import(pathToFileURL(join(siteDir, await versioned('engine/box-names.js'))).href);
 export const allBoxes = [...entryBoxes, ...roundedBoxes];
 
