@@ -1,5 +1,5 @@
 // pellowind-convert under locales other than C.UTF-8, made for the test by localedef: the locale's
-// decimal separator, and text in an encoding other than UTF-8.
+// decimal separator (one outside ASCII too), and text in an encoding other than UTF-8.
 
 #include "convert_json.h"
 #include "convert_run.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -21,20 +22,43 @@ protected:
     static void SetUpTestSuite()
     {
         char folder[] = "/tmp/convert-locales-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        localePath = folder;
-        for (const char *charmap : { "UTF-8", "ISO-8859-1" }) {
-            const std::string command = "localedef -i de_DE -f " + std::string(charmap) + " "
-                + localePath + "/de_DE." + charmap;
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        if (mkdtemp(folder) == nullptr) {
+            failure = "no folder for the locales";
+            return;
         }
+        localePath = folder;
+        for (const char *charmap : { "UTF-8", "ISO-8859-1" })
+            localedef(
+                "-i de_DE -f " + std::string(charmap) + " " + localePath + "/de_DE." + charmap);
+        // German but for the decimal point, the middle dot (U+00B7): a separator that
+        // Windows-1252 holds outside ASCII, as a user may set one on Windows; no locale of the C
+        // library has one.
+        std::string source = "LC_NUMERIC\ndecimal_point \"<U00B7>\"\nthousands_sep \"\"\n"
+                             "grouping -1\nEND LC_NUMERIC\n";
+        for (const std::string category :
+            { "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME", "LC_MESSAGES", "LC_PAPER",
+                "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION" })
+            source += category + "\ncopy \"de_DE\"\nEND " + category + "\n";
+        std::ofstream(localePath + "/middot") << source;
+        localedef("-i " + localePath + "/middot -f UTF-8 " + localePath + "/middot.UTF-8");
     }
+
+    // A failure of the suite's set-up would only have its tests skipped: each fails on it instead.
+    void SetUp() override { ASSERT_EQ(failure, ""); }
 
     static void TearDownTestSuite() { std::system(("rm -rf " + localePath).c_str()); }
 
     static convert_run::Locale locale(const std::string &name) { return { name, localePath }; }
 
+    static void localedef(const std::string &arguments)
+    {
+        const std::string command = "localedef " + arguments;
+        if (std::system(command.c_str()) != 0 && failure.empty())
+            failure = "failed: " + command;
+    }
+
     static inline std::string localePath;
+    static inline std::string failure;
 };
 
 const convert_json::UnitTexts withPoint { "2.73402248197623", "98.4248093511443", "2.5", "250" };
@@ -56,6 +80,17 @@ TEST_F(ConvertLocaleTest, TheLocalesSeparatorUnlessTheCommandLineGivesOne)
     EXPECT_EQ(point.exitCode(), 0);
     EXPECT_EQ(point.out,
         convert_json::conversion("2.5m", "metres", withPoint, { "2 3/4", "98 1/2", "2.5", "250" }));
+}
+
+// The engine writes the separator's Windows-1252 byte into its texts; JSON has it in UTF-8.
+TEST_F(ConvertLocaleTest, ASeparatorOutsideAscii)
+{
+    const auto result = run({ "--json", "2·5", "m" }, {}, locale("middot.UTF-8"));
+    EXPECT_EQ(result.exitCode(), 0);
+    EXPECT_EQ(result.out,
+        convert_json::conversion("2·5 m", "metres",
+            { "2·73402248197623", "98·4248093511443", "2·5", "250" },
+            { "2 3/4", "98 1/2", "2·5", "250" }));
 }
 
 // A locale whose encoding is not UTF-8: its text is read and written in that encoding, while JSON
