@@ -9,9 +9,11 @@
 // the exact texts are written with it. The shop's settings, once set, go with them (shop.js):
 //   #m=2.75&sep=.&sold=25cm&price=14.99&cur=EUR
 
+import { ENTRY_BOXES } from './engine/box-names.js';
 import { addShopFields, shopInAddress } from './shop.js';
 
-const keyOfBox = { FromYards: 'yd', FromInches: 'in', FromMetres: 'm', FromCentimetres: 'cm' };
+// The address's name of each entry box, in the order of the boxes.
+const keyOfBox = Object.fromEntries(ENTRY_BOXES.map((box, i) => [box, ['yd', 'in', 'm', 'cm'][i]]));
 const separators = ['.', ','];
 
 // The conversion an address holds, { box, text, separator } (separator null when it names none

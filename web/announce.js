@@ -1,6 +1,8 @@
 // Tells a screen reader what to buy, once per conversion: when typing pauses, or at once on Enter
 // and Calculate, through a polite live region, so that it never talks over each key.
 
+import { ROUNDED_BOXES } from './engine/box-names.js';
+
 const pauseMs = 1000;
 let timer = 0;
 let lastSaid = '';
@@ -14,8 +16,7 @@ function say(text) {
 }
 
 export function announceConversion({ texts, settled }) {
-    const rounded = [texts.RoundedYards, texts.RoundedInches, texts.RoundedMetres, texts.Roundedcm]
-        .map((text) => text.trim());
+    const rounded = ROUNDED_BOXES.map((box) => texts[box].trim());
     const text = hooks.tr('Page', 'Rounded up: %1 yards, %2 inches, %3 metres, %4 centimetres.',
         ...rounded);
     clearTimeout(timer);

@@ -1,6 +1,7 @@
 // Starts the engine and says on the page while it loads, or why it cannot. The .wasm is compiled
 // once; an instance on the page's own thread answers an entry at once, and one in a Web Worker,
 // started when first needed, takes the entries too long to convert within a frame.
+import { UNITS } from './engine/box-names.js';
 import { compileEngine, startEngine, startPageEngine } from './engine/engine-client.js';
 
 // The longest entry, in UTF-16 units, converted on the page's own thread: short enough that the
@@ -43,10 +44,11 @@ function start(showStatus) {
 }
 
 // Entries of every syntax and every error, and one of the slowest kind at the limit.
-const warmUp = [['Yards', '2 3/4'], ['Inches', '1½'], ['Metres', '2.5146099'],
-    ['Centimetres', '1.5e-3'], ['Yards', '$1F'], ['Metres', '1e-4940'], ['Metres', 'x'],
-    ['Yards', '1/0'], ['Yards', '0/0'], ['Yards', '1e4000'], ['Centimetres', '2147483647.95'],
-    ['Metres', `0.5${'0'.repeat(atOnceLimit - 4)}1`]];
+const [yards, inches, metres, centimetres] = UNITS;
+const warmUp = [[yards, '2 3/4'], [inches, '1½'], [metres, '2.5146099'],
+    [centimetres, '1.5e-3'], [yards, '$1F'], [metres, '1e-4940'], [metres, 'x'],
+    [yards, '1/0'], [yards, '0/0'], [yards, '1e4000'], [centimetres, '2147483647.95'],
+    [metres, `0.5${'0'.repeat(atOnceLimit - 4)}1`]];
 
 // The engine for the form:
 //   convertAtOnce(unit, text, separator): the answer ({ texts } or { error }) at once, or null for

@@ -3,6 +3,8 @@
 // Enter or Calculate, and when Clear empties the form (so that Clear can be undone from here).
 // Kept in the browser's storage only; with storage turned off the list lasts for the visit.
 
+import { ROUNDED_BOXES } from './engine/box-names.js';
+
 const storageKey = 'pellowind.history';
 const longest = 20;
 // How long typing must pause before what it shows counts as a conversion.
@@ -57,7 +59,7 @@ function commitPending() {
 // A conversion the form has shown: into the list at once when settled, else once typing pauses.
 export function noteConversion({ box, text, separator, texts, settled }) {
     pending = { box, text, separator,
-        rounded: [texts.RoundedYards, texts.RoundedInches, texts.RoundedMetres, texts.Roundedcm] };
+        rounded: ROUNDED_BOXES.map((box) => texts[box]) };
     clearTimeout(timer);
     if (settled)
         commitPending();

@@ -5,6 +5,7 @@
 // count and the cost. The engine makes every text of it (bindEngine's buy); here they are only
 // placed, the cost beside the currency's symbol where Intl.NumberFormat puts it.
 
+import { UNITS } from './engine/box-names.js';
 import { boxesOfForm } from './form.js';
 
 // The shop's steps in the engine's order (the index is what the engine is given), as the address
@@ -13,6 +14,8 @@ export const steps = ['1/8yd', '1/4yd', '1/2yd', '1yd', '1cm', '10cm', '25cm', '
 const stepNames = ['1/8 yd', '1/4 yd', '1/2 yd', '1 yd', '1 cm', '10 cm', '25 cm', '50 cm',
     '100 cm'];
 const yardSteps = 4;
+// The unit of the minimum cut: yards for the steps in yards, centimetres for the others.
+const [yards, , , centimetres] = UNITS;
 const storageKey = 'pellowind.shop';
 
 // The settings: step an index of `steps` or null (no shop set), minimum and price as typed,
@@ -171,7 +174,7 @@ export function showPurchase(conversion) {
         return;
     }
     const args = [unitOfBox[conversion.box], conversion.text, conversion.separator, settings.step,
-        settings.minimum.trim(), settings.step < yardSteps ? 'Yards' : 'Centimetres',
+        settings.minimum.trim(), settings.step < yardSteps ? yards : centimetres,
         settings.price.trim(), settings.digits];
     const answer = engine.buyAtOnce(...args);
     if (answer) {
