@@ -2,8 +2,6 @@
 
 #include <engine/windows1252.h>
 
-std::optional<char> ansiByte(QChar unit) { return engine::ansiByteOf(unit.unicode()); }
-
 std::string toAnsi(const QString &text)
 {
     std::string bytes;

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,3 @@ std::string toAnsi(const QString &text);
 // stand for the control characters of the same number, so toAnsi(fromAnsi(bytes)) == bytes for
 // every byte string.
 QString fromAnsi(std::string_view bytes);
-
-// The Windows-1252 byte of one UTF-16 unit, or nothing when Windows-1252 cannot hold it (a
-// surrogate, a character outside the code page).
-std::optional<char> ansiByte(QChar unit);
