@@ -174,6 +174,19 @@ namespace {
                 + (32 - std::countl_zero(limbs.back()));
         }
 
+        // Multiplies by 2^bits, or for a negative count divides by 2^-bits and cuts off the rest;
+        // true when what was cut off was not zero.
+        bool scaleByPowerOfTwo(std::int64_t bits)
+        {
+            if (bits >= 0) {
+                shiftLeft(bits);
+                return false;
+            }
+            const bool cut = anyBelow(-bits);
+            shiftRight(-bits);
+            return cut;
+        }
+
         bool bit(std::int64_t n) const { return n >= 0 && ((limb(n / 32) >> (n % 32)) & 1) != 0; }
 
         // Whether any bit below bit n is set.
@@ -313,13 +326,7 @@ namespace {
         Natural power(1);
         power.multiplyByPowerOfFive(k);
         const std::int64_t shift = power.bitLength() + 68 - n.bitLength();
-        bool inexact = false;
-        if (shift >= 0) {
-            n.shiftLeft(shift);
-        } else {
-            inexact = n.anyBelow(-shift);
-            n.shiftRight(-shift);
-        }
+        bool inexact = n.scaleByPowerOfTwo(shift);
         inexact |= n.divideBy(power);
         return rounded(negative, n, -shift - k, inexact);
     }
@@ -411,13 +418,7 @@ IntegerDigits eighteenDigitsByIntegers(const ExtendedParts &positive)
     if (scale > 0)
         n.multiplyByPowerOfFive(scale);
     const std::int64_t shift = twos + scale;
-    bool rest = false;
-    if (shift >= 0) {
-        n.shiftLeft(shift);
-    } else {
-        rest = n.anyBelow(-shift);
-        n.shiftRight(-shift);
-    }
+    bool rest = n.scaleByPowerOfTwo(shift);
     if (scale < 0) {
         Natural power(1);
         power.multiplyByPowerOfFive(-scale);
